@@ -16,10 +16,12 @@ TEST(NotificationCenter, DeliversByNameWithUserInfoInOrder) {
     std::vector<std::string> calls;
     const ObserverToken a = center.addObserver("Changed", [&](const Notification& n) {
         const auto found = n.userInfo.find("rename");
-        calls.push_back("a " + (found == n.userInfo.end() ? std::string("-") : std::any_cast<std::string>(found->second)));
+        const bool renamed = found != n.userInfo.end();
+        calls.push_back("a " + (renamed ? std::any_cast<std::string>(found->second) : std::string("-")));
     });
     const ObserverToken other = center.addObserver("Other", [&](const Notification&) { calls.push_back("other"); });
-    const ObserverToken b = center.addObserver("Changed", [&](const Notification& n) { calls.push_back("b " + n.name); });
+    const ObserverToken b =
+        center.addObserver("Changed", [&](const Notification& n) { calls.push_back("b " + n.name); });
 
     center.post("Changed", {{"rename", std::string("Mine")}});
     center.post("Changed");
@@ -94,9 +96,10 @@ TEST(NotificationCenter, PostsFromManyThreadsReachEveryObserver) {
 TEST(NotificationCenter, TheDefaultCenterIsOneInstance) {
     EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
     int calls = 0;
+    NotificationCenter& center = NotificationCenter::defaultCenter();
     const ObserverToken token =
-        NotificationCenter::defaultCenter().addObserver("CustomLayoutLibraryDidChange", [&](const Notification&) { ++calls; });
-    NotificationCenter::defaultCenter().post("CustomLayoutLibraryDidChange");
+        center.addObserver("CustomLayoutLibraryDidChange", [&](const Notification&) { ++calls; });
+    center.post("CustomLayoutLibraryDidChange");
     EXPECT_EQ(calls, 1);
 }
 
