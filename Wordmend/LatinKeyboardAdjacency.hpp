@@ -1,0 +1,13 @@
+// Which keys neighbour each lowercase letter on a QWERTY keyboard, for the Latin key-slip corrections.
+#pragma once
+
+#include "Wordmend/CharacterNeighbors.hpp"
+
+namespace velk {
+
+struct LatinKeyboardAdjacency {
+    // Symmetric: when b neighbours a, a neighbours b. Only lowercase letters have entries.
+    [[nodiscard]] static const CharacterNeighbors& qwertyNeighbors();
+};
+
+}  // namespace velk
