@@ -20,10 +20,10 @@ std::filesystem::path declarationFile() {
 
 std::string message(PreferenceDefaults::DeclarationError::Kind kind, const std::string& key) {
     switch (kind) {
-    case PreferenceDefaults::DeclarationError::Kind::noDefaultValue:
-        return "The setting \"" + key + "\" is declared without a DefaultValue (noDefaultValue)";
-    case PreferenceDefaults::DeclarationError::Kind::conflictingDefaults:
-        return "The setting \"" + key + "\" is declared again with another default (conflictingDefaults)";
+        case PreferenceDefaults::DeclarationError::Kind::noDefaultValue:
+            return "The setting \"" + key + "\" is declared without a DefaultValue (noDefaultValue)";
+        case PreferenceDefaults::DeclarationError::Kind::conflictingDefaults:
+            return "The setting \"" + key + "\" is declared again with another default (conflictingDefaults)";
     }
     fatal("PreferenceDefaults::DeclarationError has a kind outside its enumeration");
 }
@@ -35,13 +35,16 @@ PreferenceDefaults::DeclarationError::DeclarationError(Kind kind, std::string ke
 
 std::string_view caseName(PreferenceDefaults::DeclarationError::Kind kind) {
     switch (kind) {
-    case PreferenceDefaults::DeclarationError::Kind::noDefaultValue: return "noDefaultValue";
-    case PreferenceDefaults::DeclarationError::Kind::conflictingDefaults: return "conflictingDefaults";
+        case PreferenceDefaults::DeclarationError::Kind::noDefaultValue:
+            return "noDefaultValue";
+        case PreferenceDefaults::DeclarationError::Kind::conflictingDefaults:
+            return "conflictingDefaults";
     }
     fatal("PreferenceDefaults::DeclarationError has a kind outside its enumeration");
 }
 
-std::map<std::string, PropertyListValue> PreferenceDefaults::defaults(const std::vector<PropertyListValue>& specifiers) {
+std::map<std::string, PropertyListValue> PreferenceDefaults::defaults(
+    const std::vector<PropertyListValue>& specifiers) {
     std::map<std::string, PropertyListValue> result;
     for (const auto& specifier : specifiers) {
         if (!specifier.isDictionary()) continue;

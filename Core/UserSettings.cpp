@@ -76,46 +76,62 @@ UserSettings::KeyboardLayout UserSettings::defaultKeyboardLayout() {
 
 std::string_view rawValue(UserSettings::KeyboardLayout layout) {
     switch (layout) {
-    case UserSettings::KeyboardLayout::igc: return "igc";
-    case UserSettings::KeyboardLayout::imperial: return "imperial";
-    case UserSettings::KeyboardLayout::velkQWERTY: return "velk-qwerty";
-    case UserSettings::KeyboardLayout::velkDUVO: return "duvo";
-    case UserSettings::KeyboardLayout::velk2Layer: return "2layer";
+        case UserSettings::KeyboardLayout::igc:
+            return "igc";
+        case UserSettings::KeyboardLayout::imperial:
+            return "imperial";
+        case UserSettings::KeyboardLayout::velkQWERTY:
+            return "velk-qwerty";
+        case UserSettings::KeyboardLayout::velkDUVO:
+            return "duvo";
+        case UserSettings::KeyboardLayout::velk2Layer:
+            return "2layer";
     }
     fatal("UserSettings::KeyboardLayout has a value outside its enumeration");
 }
 
 std::string_view displayName(UserSettings::KeyboardLayout layout) {
     switch (layout) {
-    case UserSettings::KeyboardLayout::igc: return "Imperial Good Companion";
-    case UserSettings::KeyboardLayout::imperial: return "Velk Imperial";
-    case UserSettings::KeyboardLayout::velkQWERTY: return "Velk QWERTY";
-    case UserSettings::KeyboardLayout::velkDUVO: return "Velk DUVO";
-    case UserSettings::KeyboardLayout::velk2Layer: return "Velk 2-Layer";
+        case UserSettings::KeyboardLayout::igc:
+            return "Imperial Good Companion";
+        case UserSettings::KeyboardLayout::imperial:
+            return "Velk Imperial";
+        case UserSettings::KeyboardLayout::velkQWERTY:
+            return "Velk QWERTY";
+        case UserSettings::KeyboardLayout::velkDUVO:
+            return "Velk DUVO";
+        case UserSettings::KeyboardLayout::velk2Layer:
+            return "Velk 2-Layer";
     }
     fatal("UserSettings::KeyboardLayout has a value outside its enumeration");
 }
 
 std::string_view rawValue(UserSettings::Dictionary dictionary) {
     switch (dictionary) {
-    case UserSettings::Dictionary::shavianBritish: return "shavian-gb";
-    case UserSettings::Dictionary::shavianAmerican: return "shavian-us";
+        case UserSettings::Dictionary::shavianBritish:
+            return "shavian-gb";
+        case UserSettings::Dictionary::shavianAmerican:
+            return "shavian-us";
     }
     fatal("UserSettings::Dictionary has a value outside its enumeration");
 }
 
 std::string_view displayName(UserSettings::Dictionary dictionary) {
     switch (dictionary) {
-    case UserSettings::Dictionary::shavianBritish: return "Shavian (British)";
-    case UserSettings::Dictionary::shavianAmerican: return "Shavian (American)";
+        case UserSettings::Dictionary::shavianBritish:
+            return "Shavian (British)";
+        case UserSettings::Dictionary::shavianAmerican:
+            return "Shavian (American)";
     }
     fatal("UserSettings::Dictionary has a value outside its enumeration");
 }
 
 std::string_view dialectCode(UserSettings::Dictionary dictionary) {
     switch (dictionary) {
-    case UserSettings::Dictionary::shavianBritish: return "gb";
-    case UserSettings::Dictionary::shavianAmerican: return "us";
+        case UserSettings::Dictionary::shavianBritish:
+            return "gb";
+        case UserSettings::Dictionary::shavianAmerican:
+            return "us";
     }
     fatal("UserSettings::Dictionary has a value outside its enumeration");
 }

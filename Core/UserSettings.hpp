@@ -23,8 +23,7 @@ public:
     [[nodiscard]] static std::optional<KeyboardLayout> keyboardLayout(std::string_view rawValue);
 
     enum class Dictionary { shavianBritish, shavianAmerican };
-    static constexpr std::array<Dictionary, 2> allDictionaries{Dictionary::shavianBritish,
-                                                               Dictionary::shavianAmerican};
+    static constexpr std::array<Dictionary, 2> allDictionaries{Dictionary::shavianBritish, Dictionary::shavianAmerican};
     [[nodiscard]] static std::optional<Dictionary> dictionary(std::string_view rawValue);
 
     struct Keys {

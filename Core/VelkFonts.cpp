@@ -39,8 +39,8 @@ std::vector<std::filesystem::path> fontURLs(const Bundle& bundle) {
 
 VelkFonts::InstallOutcome VelkFonts::outcome(const std::optional<FontRegistration::RegistrationError>& refusal) {
     if (!refusal) return InstallOutcome::installed;
-    const bool alreadyThere = refusal->code() == FontRegistration::alreadyRegistered ||
-                              refusal->code() == FontRegistration::duplicatedName;
+    const bool alreadyThere =
+        refusal->code() == FontRegistration::alreadyRegistered || refusal->code() == FontRegistration::duplicatedName;
     if (refusal->domain() == FontRegistration::errorDomain && alreadyThere) return InstallOutcome::declined;
     return InstallOutcome::failed;
 }
@@ -49,9 +49,12 @@ std::string VelkFonts::reportLine(const std::filesystem::path& file,
                                   const std::optional<FontRegistration::RegistrationError>& refusal) {
     const std::string name = file.filename().string();
     switch (outcome(refusal)) {
-    case InstallOutcome::installed: return "✓ Registered font: " + name + " at " + file.string();
-    case InstallOutcome::declined: return "• Font already registered: " + name;
-    case InstallOutcome::failed: return "✗ Failed to register " + name + ": " + refusal->what();
+        case InstallOutcome::installed:
+            return "✓ Registered font: " + name + " at " + file.string();
+        case InstallOutcome::declined:
+            return "• Font already registered: " + name;
+        case InstallOutcome::failed:
+            return "✗ Failed to register " + name + ": " + refusal->what();
     }
     fatal("VelkFonts::InstallOutcome has a value outside its enumeration");
 }

@@ -33,67 +33,67 @@ struct MemoryFree {
 PropertyListValue convert(plist_t node, int depth) {
     if (depth > maximumDepth) throw PropertyListError("the property list is nested too deeply");
     switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        std::uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return value != 0;
-    }
-    case PLIST_UINT: {
-        // libplist keeps every integer as 64 bits; negative ones come back in two's complement.
-        std::uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return static_cast<std::int64_t>(value);
-    }
-    case PLIST_REAL: {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return value;
-    }
-    case PLIST_STRING: {
-        std::uint64_t length = 0;
-        const char* text = plist_get_string_ptr(node, &length);
-        return std::string(text == nullptr ? "" : text, text == nullptr ? 0 : length);
-    }
-    case PLIST_DATA: {
-        std::uint64_t length = 0;
-        const char* bytes = plist_get_data_ptr(node, &length);
-        const auto* begin = reinterpret_cast<const std::byte*>(bytes);
-        return PropertyListValue::Data(begin, begin + (bytes == nullptr ? 0 : length));
-    }
-    case PLIST_DATE: {
-        std::int32_t seconds = 0;
-        std::int32_t microseconds = 0;
-        plist_get_date_val(node, &seconds, &microseconds);
-        return PropertyListValue::Date{static_cast<double>(seconds) + microseconds / 1e6};
-    }
-    case PLIST_ARRAY: {
-        PropertyListValue::Array array;
-        const std::uint32_t count = plist_array_get_size(node);
-        array.reserve(count);
-        for (std::uint32_t index = 0; index < count; ++index) {
-            array.push_back(convert(plist_array_get_item(node, index), depth + 1));
+        case PLIST_BOOLEAN: {
+            std::uint8_t value = 0;
+            plist_get_bool_val(node, &value);
+            return value != 0;
         }
-        return array;
-    }
-    case PLIST_DICT: {
-        PropertyListValue::Dictionary dictionary;
-        plist_dict_iter iterator = nullptr;
-        plist_dict_new_iter(node, &iterator);
-        const std::unique_ptr<void, MemoryFree> ownedIterator(iterator);
-        for (;;) {
-            char* rawKey = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, iterator, &rawKey, &value);
-            const std::unique_ptr<char, MemoryFree> key(rawKey);
-            if (value == nullptr) break;
-            dictionary.insert_or_assign(std::string(key ? key.get() : ""), convert(value, depth + 1));
+        case PLIST_UINT: {
+            // libplist keeps every integer as 64 bits; negative ones come back in two's complement.
+            std::uint64_t value = 0;
+            plist_get_uint_val(node, &value);
+            return static_cast<std::int64_t>(value);
         }
-        return dictionary;
-    }
-    case PLIST_KEY:
-    case PLIST_UID:
-    case PLIST_NONE:
-        break;
+        case PLIST_REAL: {
+            double value = 0;
+            plist_get_real_val(node, &value);
+            return value;
+        }
+        case PLIST_STRING: {
+            std::uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            return std::string(text == nullptr ? "" : text, text == nullptr ? 0 : length);
+        }
+        case PLIST_DATA: {
+            std::uint64_t length = 0;
+            const char* bytes = plist_get_data_ptr(node, &length);
+            const auto* begin = reinterpret_cast<const std::byte*>(bytes);
+            return PropertyListValue::Data(begin, begin + (bytes == nullptr ? 0 : length));
+        }
+        case PLIST_DATE: {
+            std::int32_t seconds = 0;
+            std::int32_t microseconds = 0;
+            plist_get_date_val(node, &seconds, &microseconds);
+            return PropertyListValue::Date{static_cast<double>(seconds) + microseconds / 1e6};
+        }
+        case PLIST_ARRAY: {
+            PropertyListValue::Array array;
+            const std::uint32_t count = plist_array_get_size(node);
+            array.reserve(count);
+            for (std::uint32_t index = 0; index < count; ++index) {
+                array.push_back(convert(plist_array_get_item(node, index), depth + 1));
+            }
+            return array;
+        }
+        case PLIST_DICT: {
+            PropertyListValue::Dictionary dictionary;
+            plist_dict_iter iterator = nullptr;
+            plist_dict_new_iter(node, &iterator);
+            const std::unique_ptr<void, MemoryFree> ownedIterator(iterator);
+            for (;;) {
+                char* rawKey = nullptr;
+                plist_t value = nullptr;
+                plist_dict_next_item(node, iterator, &rawKey, &value);
+                const std::unique_ptr<char, MemoryFree> key(rawKey);
+                if (value == nullptr) break;
+                dictionary.insert_or_assign(std::string(key ? key.get() : ""), convert(value, depth + 1));
+            }
+            return dictionary;
+        }
+        case PLIST_KEY:
+        case PLIST_UID:
+        case PLIST_NONE:
+            break;
     }
     throw PropertyListError("the property list holds a value of a kind property lists do not carry");
 }
@@ -102,14 +102,22 @@ PropertyListValue convert(plist_t node, int depth) {
 
 std::string_view kindName(PropertyListValue::Kind kind) {
     switch (kind) {
-    case PropertyListValue::Kind::boolean: return "Boolean";
-    case PropertyListValue::Kind::integer: return "integer";
-    case PropertyListValue::Kind::real: return "real";
-    case PropertyListValue::Kind::string: return "string";
-    case PropertyListValue::Kind::data: return "data";
-    case PropertyListValue::Kind::date: return "date";
-    case PropertyListValue::Kind::array: return "array";
-    case PropertyListValue::Kind::dictionary: return "dictionary";
+        case PropertyListValue::Kind::boolean:
+            return "Boolean";
+        case PropertyListValue::Kind::integer:
+            return "integer";
+        case PropertyListValue::Kind::real:
+            return "real";
+        case PropertyListValue::Kind::string:
+            return "string";
+        case PropertyListValue::Kind::data:
+            return "data";
+        case PropertyListValue::Kind::date:
+            return "date";
+        case PropertyListValue::Kind::array:
+            return "array";
+        case PropertyListValue::Kind::dictionary:
+            return "dictionary";
     }
     fatal("PropertyListValue has a kind outside its enumeration");
 }

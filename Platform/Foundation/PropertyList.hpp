@@ -32,8 +32,7 @@ public:
     PropertyListValue(bool value) : storage_(value) {}
     // Every integer type but bool is an integer; a plain int literal would otherwise be ambiguous.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    PropertyListValue(T value) : storage_(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, bool>) PropertyListValue(T value) : storage_(static_cast<std::int64_t>(value)) {}
     PropertyListValue(double value) : storage_(value) {}
     PropertyListValue(std::string value) : storage_(std::move(value)) {}
     PropertyListValue(std::string_view value) : storage_(std::string(value)) {}

@@ -81,23 +81,28 @@ std::optional<PropertyListValue::Data> fromBase64(std::string_view text) {
 
 json::Value toJSON(const PropertyListValue& value) {
     switch (value.kind()) {
-    case PropertyListValue::Kind::boolean: return value.asBool();
-    case PropertyListValue::Kind::integer: return value.asInteger();
-    case PropertyListValue::Kind::real: return value.asReal();
-    case PropertyListValue::Kind::string: return value.asString();
-    case PropertyListValue::Kind::data: return json::Value{{std::string(dataTag), base64(value.asData())}};
-    case PropertyListValue::Kind::date:
-        return json::Value{{std::string(dateTag), value.asDate().timeIntervalSinceReferenceDate}};
-    case PropertyListValue::Kind::array: {
-        json::Value array = json::Value::array();
-        for (const auto& element : value.asArray()) array.push_back(toJSON(element));
-        return array;
-    }
-    case PropertyListValue::Kind::dictionary: {
-        json::Value object = json::Value::object();
-        for (const auto& [key, member] : value.asDictionary()) object[key] = toJSON(member);
-        return object;
-    }
+        case PropertyListValue::Kind::boolean:
+            return value.asBool();
+        case PropertyListValue::Kind::integer:
+            return value.asInteger();
+        case PropertyListValue::Kind::real:
+            return value.asReal();
+        case PropertyListValue::Kind::string:
+            return value.asString();
+        case PropertyListValue::Kind::data:
+            return json::Value{{std::string(dataTag), base64(value.asData())}};
+        case PropertyListValue::Kind::date:
+            return json::Value{{std::string(dateTag), value.asDate().timeIntervalSinceReferenceDate}};
+        case PropertyListValue::Kind::array: {
+            json::Value array = json::Value::array();
+            for (const auto& element : value.asArray()) array.push_back(toJSON(element));
+            return array;
+        }
+        case PropertyListValue::Kind::dictionary: {
+            json::Value object = json::Value::object();
+            for (const auto& [key, member] : value.asDictionary()) object[key] = toJSON(member);
+            return object;
+        }
     }
     fatal("PropertyListValue has a kind outside its enumeration");
 }
@@ -105,43 +110,49 @@ json::Value toJSON(const PropertyListValue& value) {
 // A JSON value as a property-list value; none for null, which property lists cannot hold.
 std::optional<PropertyListValue> fromJSON(const json::Value& value) {
     switch (value.type()) {
-    case json::Value::value_t::boolean: return PropertyListValue(value.get<bool>());
-    case json::Value::value_t::number_integer: return PropertyListValue(value.get<std::int64_t>());
-    case json::Value::value_t::number_unsigned: {
-        const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return PropertyListValue(static_cast<std::int64_t>(number));
-        }
-        return PropertyListValue(static_cast<double>(number));
-    }
-    case json::Value::value_t::number_float: return PropertyListValue(value.get<double>());
-    case json::Value::value_t::string: return PropertyListValue(value.get<std::string>());
-    case json::Value::value_t::array: {
-        PropertyListValue::Array array;
-        for (const auto& element : value) {
-            if (auto converted = fromJSON(element)) array.push_back(std::move(*converted));
-        }
-        return PropertyListValue(std::move(array));
-    }
-    case json::Value::value_t::object: {
-        if (value.size() == 1) {
-            const auto only = value.begin();
-            const std::string& tag = only.key();
-            const json::Value& payload = only.value();
-            if (tag == dataTag && payload.is_string()) {
-                if (auto data = fromBase64(payload.get<std::string>())) return PropertyListValue(std::move(*data));
+        case json::Value::value_t::boolean:
+            return PropertyListValue(value.get<bool>());
+        case json::Value::value_t::number_integer:
+            return PropertyListValue(value.get<std::int64_t>());
+        case json::Value::value_t::number_unsigned: {
+            const auto number = value.get<std::uint64_t>();
+            if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                return PropertyListValue(static_cast<std::int64_t>(number));
             }
-            if (tag == dateTag && payload.is_number()) {
-                return PropertyListValue(PropertyListValue::Date{payload.get<double>()});
+            return PropertyListValue(static_cast<double>(number));
+        }
+        case json::Value::value_t::number_float:
+            return PropertyListValue(value.get<double>());
+        case json::Value::value_t::string:
+            return PropertyListValue(value.get<std::string>());
+        case json::Value::value_t::array: {
+            PropertyListValue::Array array;
+            for (const auto& element : value) {
+                if (auto converted = fromJSON(element)) array.push_back(std::move(*converted));
             }
+            return PropertyListValue(std::move(array));
         }
-        PropertyListValue::Dictionary dictionary;
-        for (auto member = value.begin(); member != value.end(); ++member) {
-            if (auto converted = fromJSON(member.value())) dictionary.insert_or_assign(member.key(), std::move(*converted));
+        case json::Value::value_t::object: {
+            if (value.size() == 1) {
+                const auto only = value.begin();
+                const std::string& tag = only.key();
+                const json::Value& payload = only.value();
+                if (tag == dataTag && payload.is_string()) {
+                    if (auto data = fromBase64(payload.get<std::string>())) return PropertyListValue(std::move(*data));
+                }
+                if (tag == dateTag && payload.is_number()) {
+                    return PropertyListValue(PropertyListValue::Date{payload.get<double>()});
+                }
+            }
+            PropertyListValue::Dictionary dictionary;
+            for (auto member = value.begin(); member != value.end(); ++member) {
+                if (auto converted = fromJSON(member.value()))
+                    dictionary.insert_or_assign(member.key(), std::move(*converted));
+            }
+            return PropertyListValue(std::move(dictionary));
         }
-        return PropertyListValue(std::move(dictionary));
-    }
-    default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -190,15 +201,19 @@ bool equalsIgnoringCase(std::string_view left, std::string_view right) {
 
 bool truthOf(const PropertyListValue& value) {
     switch (value.kind()) {
-    case PropertyListValue::Kind::boolean: return value.asBool();
-    case PropertyListValue::Kind::integer: return value.asInteger() != 0;
-    case PropertyListValue::Kind::real: return value.asReal() != 0.0;
-    case PropertyListValue::Kind::string: {
-        const std::string_view text = trimmedStart(value.asString());
-        if (equalsIgnoringCase(text, "yes") || equalsIgnoringCase(text, "true")) return true;
-        return leadingInteger(text) != 0;
-    }
-    default: return false;
+        case PropertyListValue::Kind::boolean:
+            return value.asBool();
+        case PropertyListValue::Kind::integer:
+            return value.asInteger() != 0;
+        case PropertyListValue::Kind::real:
+            return value.asReal() != 0.0;
+        case PropertyListValue::Kind::string: {
+            const std::string_view text = trimmedStart(value.asString());
+            if (equalsIgnoringCase(text, "yes") || equalsIgnoringCase(text, "true")) return true;
+            return leadingInteger(text) != 0;
+        }
+        default:
+            return false;
     }
 }
 
@@ -310,11 +325,16 @@ std::optional<std::string> UserDefaults::string(std::string_view key) const {
     const auto value = object(key);
     if (!value) return std::nullopt;
     switch (value->kind()) {
-    case PropertyListValue::Kind::string: return value->asString();
-    case PropertyListValue::Kind::integer: return std::to_string(value->asInteger());
-    case PropertyListValue::Kind::real: return decimal(value->asReal());
-    case PropertyListValue::Kind::boolean: return value->asBool() ? "1" : "0";
-    default: return std::nullopt;
+        case PropertyListValue::Kind::string:
+            return value->asString();
+        case PropertyListValue::Kind::integer:
+            return std::to_string(value->asInteger());
+        case PropertyListValue::Kind::real:
+            return decimal(value->asReal());
+        case PropertyListValue::Kind::boolean:
+            return value->asBool() ? "1" : "0";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -322,11 +342,16 @@ std::int64_t UserDefaults::integer(std::string_view key) const {
     const auto value = object(key);
     if (!value) return 0;
     switch (value->kind()) {
-    case PropertyListValue::Kind::integer: return value->asInteger();
-    case PropertyListValue::Kind::real: return truncated(value->asReal());
-    case PropertyListValue::Kind::boolean: return value->asBool() ? 1 : 0;
-    case PropertyListValue::Kind::string: return leadingInteger(value->asString());
-    default: return 0;
+        case PropertyListValue::Kind::integer:
+            return value->asInteger();
+        case PropertyListValue::Kind::real:
+            return truncated(value->asReal());
+        case PropertyListValue::Kind::boolean:
+            return value->asBool() ? 1 : 0;
+        case PropertyListValue::Kind::string:
+            return leadingInteger(value->asString());
+        default:
+            return 0;
     }
 }
 
@@ -334,11 +359,16 @@ double UserDefaults::doubleForKey(std::string_view key) const {
     const auto value = object(key);
     if (!value) return 0;
     switch (value->kind()) {
-    case PropertyListValue::Kind::real: return value->asReal();
-    case PropertyListValue::Kind::integer: return static_cast<double>(value->asInteger());
-    case PropertyListValue::Kind::boolean: return value->asBool() ? 1.0 : 0.0;
-    case PropertyListValue::Kind::string: return leadingNumber(value->asString());
-    default: return 0;
+        case PropertyListValue::Kind::real:
+            return value->asReal();
+        case PropertyListValue::Kind::integer:
+            return static_cast<double>(value->asInteger());
+        case PropertyListValue::Kind::boolean:
+            return value->asBool() ? 1.0 : 0.0;
+        case PropertyListValue::Kind::string:
+            return leadingNumber(value->asString());
+        default:
+            return 0;
     }
 }
 

@@ -68,7 +68,8 @@ std::optional<FontRegistration::RegistrationError> FontRegistration::registerFor
     if (listed(config, FC_FILE, path)) {
         return refusal(alreadyRegistered, "The font file " + path + " is already registered.");
     }
-    if (const auto name = stringProperty(face.get(), FC_POSTSCRIPT_NAME); name && listed(config, FC_POSTSCRIPT_NAME, *name)) {
+    if (const auto name = stringProperty(face.get(), FC_POSTSCRIPT_NAME);
+        name && listed(config, FC_POSTSCRIPT_NAME, *name)) {
         return refusal(duplicatedName, "A font named " + *name + " is already registered.");
     }
     if (FcConfigAppFontAddFile(config, bytes(path)) != FcTrue) {

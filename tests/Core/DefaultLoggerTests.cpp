@@ -44,8 +44,12 @@ TEST(DefaultLogger, LinesFromTwoThreadsStayWhole) {
     const std::string second(300, 'b');
     ::testing::internal::CaptureStdout();
     {
-        std::jthread one([&] { for (int count = 0; count < 500; ++count) logger.info(first); });
-        std::jthread two([&] { for (int count = 0; count < 500; ++count) logger.error(second); });
+        std::jthread one([&] {
+            for (int count = 0; count < 500; ++count) logger.info(first);
+        });
+        std::jthread two([&] {
+            for (int count = 0; count < 500; ++count) logger.error(second);
+        });
     }
     std::istringstream output(::testing::internal::GetCapturedStdout());
     const std::set<std::string> whole{"[Load] INFO: " + first, "[Load] ERROR: " + second};

@@ -61,17 +61,23 @@ TEST(PreferenceDefaults, RefusesADeclarationThatIsNotSound) {
         const char* key;
     };
     const Case cases[] = {
-        {"true then false", {toggle("autoFormFractions", true), toggle("autoFormFractions", false)},
-         Kind::conflictingDefaults, "autoFormFractions"},
-        {"true then 1", {toggle("autoFormFractions", true), toggle("autoFormFractions", 1)},
-         Kind::conflictingDefaults, "autoFormFractions"},
+        {"true then false",
+         {toggle("autoFormFractions", true), toggle("autoFormFractions", false)},
+         Kind::conflictingDefaults,
+         "autoFormFractions"},
+        {"true then 1",
+         {toggle("autoFormFractions", true), toggle("autoFormFractions", 1)},
+         Kind::conflictingDefaults,
+         "autoFormFractions"},
         {"arrays in another order",
          {toggle("inputMenuLayouts", Array{"igc", "duvo"}), toggle("inputMenuLayouts", Array{"duvo", "igc"})},
-         Kind::conflictingDefaults, "inputMenuLayouts"},
+         Kind::conflictingDefaults,
+         "inputMenuLayouts"},
         {"no default among sound ones",
          {toggle("autoFormFractions", true), Dictionary{{"Type", "PSToggleSwitchSpecifier"}, {"Key", "slideToType"}},
           toggle("hasOnboarded", false)},
-         Kind::noDefaultValue, "slideToType"},
+         Kind::noDefaultValue,
+         "slideToType"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

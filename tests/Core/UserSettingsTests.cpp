@@ -159,10 +159,8 @@ TEST(UserSettings, KeyboardLayoutsAreTheFiveBuiltInOnes) {
         const char* displayName;
     };
     const Case cases[] = {
-        {Layout::igc, "igc", "Imperial Good Companion"},
-        {Layout::imperial, "imperial", "Velk Imperial"},
-        {Layout::velkQWERTY, "velk-qwerty", "Velk QWERTY"},
-        {Layout::velkDUVO, "duvo", "Velk DUVO"},
+        {Layout::igc, "igc", "Imperial Good Companion"},    {Layout::imperial, "imperial", "Velk Imperial"},
+        {Layout::velkQWERTY, "velk-qwerty", "Velk QWERTY"}, {Layout::velkDUVO, "duvo", "Velk DUVO"},
         {Layout::velk2Layer, "2layer", "Velk 2-Layer"},
     };
     ASSERT_EQ(std::size(cases), UserSettings::allKeyboardLayouts.size());

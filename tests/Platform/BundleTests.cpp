@@ -33,9 +33,9 @@ TEST(Bundle, FindsAResourceOnlyWhereItIsAsked) {
         {"Face", "otf", "Fonts", root.path() / "Fonts" / "Face.otf"},
         {"Top", "otf", "", root.path() / "Top.otf"},
         {"Readme", "", "", root.path() / "Readme"},
-        {"Face", "otf", "", std::nullopt},        // the top does not search subfolders
-        {"Top", "otf", "Fonts", std::nullopt},    // a subfolder does not fall back to the top
-        {"Face", "ttf", "Fonts", std::nullopt},   // the extension is part of the name
+        {"Face", "otf", "", std::nullopt},       // the top does not search subfolders
+        {"Top", "otf", "Fonts", std::nullopt},   // a subfolder does not fall back to the top
+        {"Face", "ttf", "Fonts", std::nullopt},  // the extension is part of the name
         {"Missing", "otf", "Fonts", std::nullopt},
     };
     for (const auto& testCase : cases) {
@@ -55,12 +55,8 @@ TEST(Bundle, NamesThatLeaveTheFolderFindNothing) {
         const char* extension;
         std::string subdirectory;
     } cases[] = {
-        {"secret", "txt", ".."},
-        {"secret", "txt", "Fonts/../.."},
-        {"../secret", "txt", ""},
-        {"..", "", ""},
-        {"secret", "txt", outside.path().string()},
-        {"x", "/../../secret.txt", ""},
+        {"secret", "txt", ".."}, {"secret", "txt", "Fonts/../.."},           {"../secret", "txt", ""},
+        {"..", "", ""},          {"secret", "txt", outside.path().string()}, {"x", "/../../secret.txt", ""},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.subdirectory + " " + testCase.name + "." + testCase.extension);

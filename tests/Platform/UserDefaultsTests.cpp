@@ -43,7 +43,8 @@ TEST(UserDefaults, StoredValuesCoverRegisteredOnesUntilRemoved) {
     defaults.set("autoFormFractions", false);
     EXPECT_EQ(defaults.object("autoFormFractions"), PropertyListValue(false));
     defaults.registerDefaults({{"autoFormFractions", true}});
-    EXPECT_EQ(defaults.object("autoFormFractions"), PropertyListValue(false)) << "registering never covers a stored value";
+    EXPECT_EQ(defaults.object("autoFormFractions"), PropertyListValue(false))
+        << "registering never covers a stored value";
 
     defaults.removeObject("autoFormFractions");
     EXPECT_EQ(defaults.object("autoFormFractions"), PropertyListValue(true));
@@ -177,7 +178,7 @@ TEST(UserDefaults, PostsAChangeAfterEverySetAndEveryRemoval) {
     defaults.removeObject("key");  // nothing stored: no change, no notice
     defaults.registerDefaults({{"key", 2}});
     EXPECT_EQ(seen, (std::vector<std::optional<PropertyListValue>>{PropertyListValue(1), PropertyListValue(1),
-                                                                    std::nullopt}));
+                                                                   std::nullopt}));
 }
 
 TEST(UserDefaults, AValueTheFileCannotHoldIsRefusedAndChangesNothing) {
@@ -186,8 +187,8 @@ TEST(UserDefaults, AValueTheFileCannotHoldIsRefusedAndChangesNothing) {
     UserDefaults defaults(file);
     defaults.set("kept", "yes");
     int notices = 0;
-    const auto token = NotificationCenter::defaultCenter().addObserver(
-        std::string(UserDefaults::didChangeNotification), [&](const Notification&) { ++notices; });
+    const auto token = NotificationCenter::defaultCenter().addObserver(std::string(UserDefaults::didChangeNotification),
+                                                                       [&](const Notification&) { ++notices; });
     const PropertyListValue refused[] = {std::numeric_limits<double>::quiet_NaN(),
                                          PropertyListValue::Array{std::numeric_limits<double>::infinity()},
                                          std::string("\xFF\xFE not UTF-8")};

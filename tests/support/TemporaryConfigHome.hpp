@@ -29,7 +29,6 @@ private:
     std::unique_ptr<TemporaryDirectory> folder_;
 };
 
-inline ::testing::Environment* const temporaryConfigHome =
-    ::testing::AddGlobalTestEnvironment(new TemporaryConfigHome);
+inline ::testing::Environment* const temporaryConfigHome = ::testing::AddGlobalTestEnvironment(new TemporaryConfigHome);
 
 }  // namespace velk::testing
