@@ -1,11 +1,12 @@
 #include "Platform/Foundation/PropertyList.hpp"
 
+#include "Platform/Foundation/Files.hpp"
+
 #include <plist/plist.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 
 namespace velk {
 
@@ -173,17 +174,15 @@ PropertyListValue parsePropertyList(std::string_view bytes) {
 }
 
 PropertyListValue readPropertyList(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw PropertyListError("cannot open the property list " + file.string());
-    std::string bytes;
-    char buffer[1 << 16];
-    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(stream.gcount()));
-        if (bytes.size() > maximumBytes) break;
-    }
-    if (stream.bad()) throw PropertyListError("cannot read the property list " + file.string());
+    std::optional<std::string> bytes;
     try {
-        return parsePropertyList(bytes);
+        bytes = files::readFile(file, maximumBytes);
+    } catch (const files::FileError& error) {
+        throw PropertyListError("cannot read the property list " + file.string() + ": " + error.what());
+    }
+    if (!bytes) throw PropertyListError("there is no property list " + file.string());
+    try {
+        return parsePropertyList(*bytes);
     } catch (const PropertyListError& error) {
         throw PropertyListError(file.string() + ": " + error.what());
     }
