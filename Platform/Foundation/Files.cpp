@@ -107,6 +107,18 @@ bool sameFile(const fs::path& a, const fs::path& b) {
            first.st_ino == second.st_ino;
 }
 
+// The status of an opened file about to be read whole; a folder is refused.
+struct stat wholeFileStatus(const Descriptor& file, const fs::path& path, const std::string& operation) {
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        fail(operation, path);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        fail(operation, path, EISDIR);
+    }
+    return status;
+}
+
 int renameExclusively(const fs::path& from, const fs::path& to) {
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
@@ -213,13 +225,7 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t maxBytes) 
         }
         fail("open", path);
     }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        fail("read", path);
-    }
-    if (S_ISDIR(status.st_mode)) {
-        fail("read", path, EISDIR);
-    }
+    const struct stat status = wholeFileStatus(file, path, "read");
     if (status.st_size > 0 && static_cast<std::size_t>(status.st_size) > maxBytes) {
         fail("read", path, EFBIG);
     }
@@ -249,13 +255,7 @@ MappedFile MappedFile::open(const fs::path& path) {
     if (file.get() < 0) {
         fail("open", path);
     }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        fail("map", path);
-    }
-    if (S_ISDIR(status.st_mode)) {
-        fail("map", path, EISDIR);
-    }
+    const struct stat status = wholeFileStatus(file, path, "map");
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size == 0) {
         return MappedFile(nullptr, 0);

@@ -69,6 +69,7 @@ public:
 class Decoder {
 public:
     explicit Decoder(const Value& root, CodingPath codingPath = {});
+    Decoder(Value&&, CodingPath = {}) = delete;  // the node would be gone before the decoder
 
     [[nodiscard]] const Value& value() const { return *value_; }
     [[nodiscard]] const CodingPath& codingPath() const { return codingPath_; }
