@@ -26,9 +26,8 @@ std::uint64_t mountKey(AutocompleteTrie::Mount mount) {
 
 // The characters (grapheme clusters) of a text; plain ASCII needs no break iterator.
 std::vector<std::string> characters(std::string_view text) {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char byte) {
-        return static_cast<unsigned char>(byte) < 0x80 && byte != '\r';
-    });
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80 && byte != '\r'; });
     if (!plain) {
         return text::graphemes(text);
     }
@@ -55,7 +54,8 @@ std::optional<std::uint8_t> caseSwapCode(const std::string& character, std::opti
     static const std::array<std::optional<std::uint8_t>, 256> swaps = [] {
         std::array<std::optional<std::uint8_t>, 256> table{};
         for (std::size_t code = 1; code < TrieAlphabet::count; ++code) {
-            table[code] = computedCaseSwapCode(std::string(TrieAlphabet::characterUTF8(static_cast<std::uint8_t>(code))));
+            table[code] =
+                computedCaseSwapCode(std::string(TrieAlphabet::characterUTF8(static_cast<std::uint8_t>(code))));
         }
         return table;
     }();
@@ -92,8 +92,7 @@ AutocompleteTrie::AutocompleteTrie(std::unique_ptr<const ResourceLoading> resour
 
 void AutocompleteTrie::build(std::string_view script, Dialect dialect) {
     const std::string resource = std::string(script) + "-trie";
-    const std::optional<std::filesystem::path> location =
-        resources_ ? resources_->url(resource, "bin") : std::nullopt;
+    const std::optional<std::filesystem::path> location = resources_ ? resources_->url(resource, "bin") : std::nullopt;
     if (!location) {
         throw AutocompleteError::dictionaryNotFound(resource + ".bin");
     }
@@ -105,9 +104,7 @@ void AutocompleteTrie::read(std::span<const std::byte> bytes, Dialect prunedTo, 
     adopt(TrieLoader::read(bytes, prunedTo, script));
 }
 
-void AutocompleteTrie::build(const std::vector<Entry>& entries) {
-    adopt(TrieBuilder::build(entries));
-}
+void AutocompleteTrie::build(const std::vector<Entry>& entries) { adopt(TrieBuilder::build(entries)); }
 
 void AutocompleteTrie::adopt(Contents contents) {
     contents_ = std::move(contents);
@@ -317,7 +314,8 @@ AutocompleteTrie::Suggestions AutocompleteTrie::suggestions(std::string_view pre
     }
     std::unordered_set<std::uint32_t> taken;
     const std::optional<char32_t> style = apostropheStyle(prefix);
-    for (const std::vector<std::uint32_t>& tier : {rankByFrequency(std::move(words)), rankByFrequency(std::move(completions))}) {
+    for (const std::vector<std::uint32_t>& tier :
+         {rankByFrequency(std::move(words)), rankByFrequency(std::move(completions))}) {
         for (const std::uint32_t index : tier) {
             if (result.completions.size() == suggestionLimit) {
                 return result;

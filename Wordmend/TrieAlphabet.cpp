@@ -64,9 +64,7 @@ std::optional<char32_t> TrieAlphabet::character(std::uint8_t code) {
     return scalar;
 }
 
-std::string_view TrieAlphabet::characterUTF8(std::uint8_t code) {
-    return table().utf8[code];
-}
+std::string_view TrieAlphabet::characterUTF8(std::uint8_t code) { return table().utf8[code]; }
 
 std::optional<std::uint8_t> TrieAlphabet::code(char32_t scalar) {
     if (scalar >= 1 && scalar < 0x80) {

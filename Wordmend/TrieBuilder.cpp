@@ -133,9 +133,8 @@ private:
             std::stable_sort(candidates.begin(), candidates.end(),
                              [](const Candidate& left, const Candidate& right) { return left.score > right.score; });
             candidates.resize(std::min(candidates.size(), rootCompletions));
-            const std::size_t kept = std::min(candidates.size(), index == AutocompleteTrie::rootIndex
-                                                                     ? rootCompletions
-                                                                     : nodeCompletions);
+            const std::size_t kept =
+                std::min(candidates.size(), index == AutocompleteTrie::rootIndex ? rootCompletions : nodeCompletions);
             nodes_[index].completionStart = static_cast<std::uint32_t>(pool.size());
             nodes_[index].completionCount = static_cast<std::uint8_t>(kept);
             for (std::size_t slot = 0; slot < kept; ++slot) {

@@ -21,13 +21,9 @@ constexpr std::size_t maximumCompletions = std::numeric_limits<std::uint8_t>::ma
 // Spelling, parent, child count and completion count: the least a node record can take.
 constexpr std::size_t smallestNodeRecord = 16;
 
-[[noreturn]] void refuse(std::string reason) {
-    throw AutocompleteError::malformedTrie(std::move(reason));
-}
+[[noreturn]] void refuse(std::string reason) { throw AutocompleteError::malformedTrie(std::move(reason)); }
 
-std::string number(std::uint64_t value) {
-    return std::to_string(value);
-}
+std::string number(std::uint64_t value) { return std::to_string(value); }
 
 // Takes fields in order; a field that does not fit in the bytes left is the truncation fault.
 class ByteReader {
@@ -78,8 +74,8 @@ public:
             readNode(index);
         }
         if (reader_.offset() != reader_.size()) {
-            refuse("Trie .bin format mismatch: consumed " + number(reader_.offset()) + " of " +
-                   number(reader_.size()) + " bytes after " + number(nodeCount_) + " nodes");
+            refuse("Trie .bin format mismatch: consumed " + number(reader_.offset()) + " of " + number(reader_.size()) +
+                   " bytes after " + number(nodeCount_) + " nodes");
         }
         checkParentLinks();
         checkChildrenLeadNowhereBack();
@@ -128,8 +124,8 @@ private:
                 continue;
             }
             if (kind != 1) {
-                refuse(std::string(script_) + "-trie.bin root " + number(index) + " has unknown kind " +
-                       number(kind) + " — regenerate with " + std::string(TrieLoader::regenerateCommand));
+                refuse(std::string(script_) + "-trie.bin root " + number(index) + " has unknown kind " + number(kind) +
+                       " — regenerate with " + std::string(TrieLoader::regenerateCommand));
             }
             if (index >= nodeCount_) {
                 refuse("Trie .bin lists a graft root " + number(index) + " beyond its " + number(nodeCount_) +
