@@ -11,12 +11,12 @@ std::optional<Dialect> dialectFromRawValue(std::uint8_t rawValue) {
 
 std::string_view toString(Dialect dialect) {
     switch (dialect) {
-    case Dialect::universal:
-        return "universal";
-    case Dialect::gb:
-        return "gb";
-    case Dialect::us:
-        return "us";
+        case Dialect::universal:
+            return "universal";
+        case Dialect::gb:
+            return "gb";
+        case Dialect::us:
+            return "us";
     }
     return "universal";
 }

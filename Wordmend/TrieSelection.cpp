@@ -20,8 +20,6 @@ TrieSelection::TrieSelection(std::string_view resourceName) : kind_(Kind::shavia
     }
 }
 
-std::string_view TrieSelection::script() const {
-    return kind_ == Kind::shavian ? "shavian" : "latin";
-}
+std::string_view TrieSelection::script() const { return kind_ == Kind::shavian ? "shavian" : "latin"; }
 
 }  // namespace velk
