@@ -38,7 +38,7 @@ public:
     [[nodiscard]] ObserverToken addObserver(std::string name, std::function<void(const Notification&)> observer) const;
 
 private:
-    Publisher<Notification> notifications_;
+    Signal<Notification> notifications_;
 };
 
 }  // namespace velk

@@ -1,4 +1,4 @@
-// Change signals in the manner of Combine: a Publisher that calls its subscribers in order, Subscription
+// Change signals in the manner of Combine: a Signal that calls its subscribers in order, Subscription
 // tokens that end a subscription when destroyed, and ObservableObject with Published<T> properties that
 // announce a change before it happens.
 //
@@ -59,13 +59,13 @@ private:
 
 // Sends values to its subscribers, in the order they subscribed.
 template <class... Values>
-class Publisher {
+class Signal {
 public:
     using Handler = std::function<void(const Values&...)>;
 
-    Publisher() = default;
-    Publisher(const Publisher&) = delete;
-    Publisher& operator=(const Publisher&) = delete;
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
 
     // Calls the handler with every value sent until the subscription ends.
     [[nodiscard]] Subscription subscribe(Handler handler) const {
@@ -98,14 +98,14 @@ public:
     ObservableObject& operator=(const ObservableObject&) = delete;
 
     // Sent before any Published property of this object changes, while it still holds the old value.
-    [[nodiscard]] const Publisher<>& objectWillChange() const { return objectWillChange_; }
+    [[nodiscard]] const Signal<>& objectWillChange() const { return objectWillChange_; }
 
 protected:
     ObservableObject() = default;
     ~ObservableObject() = default;
 
 private:
-    Publisher<> objectWillChange_;
+    Signal<> objectWillChange_;
 };
 
 // A property of an ObservableObject: `Published<int> count{*this, 0};` as a member of the owner.
@@ -132,7 +132,7 @@ public:
     }
 
     // Calls the handler with each new value after it is stored (not with the current one).
-    [[nodiscard]] Subscription subscribe(typename Publisher<T>::Handler handler) const {
+    [[nodiscard]] Subscription subscribe(typename Signal<T>::Handler handler) const {
         return didSet_.subscribe(std::move(handler));
     }
 
@@ -146,7 +146,7 @@ private:
 
     const ObservableObject& owner_;
     T value_;
-    Publisher<T> didSet_;
+    Signal<T> didSet_;
 };
 
 }  // namespace velk

@@ -74,7 +74,7 @@ TEST(Observable, ATokenMayOutliveItsPublisher) {
 }
 
 TEST(Observable, SubscribersChangedDuringASendFollowTheSnapshotRules) {
-    Publisher<int> publisher;
+    Signal<int> publisher;
     std::vector<std::string> calls;
     Subscription late;
     Subscription second;
