@@ -16,7 +16,7 @@ class SpellingRuleMatcher {
 public:
     struct Node {
         std::map<std::string, std::size_t> children;  // by character (grapheme cluster), to a node index
-        std::vector<SpellingCorrectionRule> rules;     // rules whose source ends here, in table order
+        std::vector<SpellingCorrectionRule> rules;    // rules whose source ends here, in table order
     };
 
     struct Match {

@@ -42,8 +42,6 @@ struct SpellingTuning {
     static constexpr std::array<std::string_view, 3> insertableSeparators = {"'", "-", " "};
     // The one typed separator that can be dropped.
     static constexpr std::array<std::string_view, 1> removableSeparators = {"-"};
-    // Apostrophes that are compared as U+0027.
-    static constexpr std::array<std::string_view, 4> foldedApostrophes = {"\u2019", "\u2018", "\u201B", "\u02BC"};
 
     // The most edits a typed word of this many characters may take: none for one character, then 1 up to
     // four characters, 2 up to seven and 3 beyond.

@@ -15,11 +15,10 @@ std::set<std::string> letters(std::string_view text) {
 
 TEST(LatinKeyboardAdjacency, GivesTheKeysTouchingEachLetter) {
     const std::vector<std::pair<std::string, std::string_view>> expected = {
-        {"q", "wa"},    {"w", "qeas"},  {"e", "wrsd"},  {"r", "etdf"},  {"t", "ryfg"},  {"y", "tugh"},
-        {"u", "yihj"},  {"i", "uojk"},  {"o", "ipkl"},  {"p", "ol"},    {"a", "qws"},   {"s", "weadz"},
-        {"d", "ersfx"}, {"f", "rtdgc"}, {"g", "tyfhv"}, {"h", "yugjb"}, {"j", "uihkn"}, {"k", "iojlm"},
-        {"l", "opk"},   {"z", "sx"},    {"x", "dzc"},   {"c", "fxv"},   {"v", "gcb"},   {"b", "hvn"},
-        {"n", "jbm"},   {"m", "kn"},
+        {"q", "wa"},    {"w", "qeas"},  {"e", "wrsd"},  {"r", "etdf"},  {"t", "ryfg"},  {"y", "tugh"},  {"u", "yihj"},
+        {"i", "uojk"},  {"o", "ipkl"},  {"p", "ol"},    {"a", "qws"},   {"s", "weadz"}, {"d", "ersfx"}, {"f", "rtdgc"},
+        {"g", "tyfhv"}, {"h", "yugjb"}, {"j", "uihkn"}, {"k", "iojlm"}, {"l", "opk"},   {"z", "sx"},    {"x", "dzc"},
+        {"c", "fxv"},   {"v", "gcb"},   {"b", "hvn"},   {"n", "jbm"},   {"m", "kn"},
     };
     const CharacterNeighbors& neighbors = LatinKeyboardAdjacency::qwertyNeighbors();
     EXPECT_EQ(neighbors.size(), expected.size());

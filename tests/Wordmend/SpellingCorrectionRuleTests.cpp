@@ -12,11 +12,8 @@ TEST(SpellingCorrectionRule, DirectedPutsEachReverseRightAfterItsRuleKeepingTheO
         {"e", "f", SpellingRulePosition::initial, true, SpellingRuleKind::literal, 2.0},
     };
     const std::vector<SpellingCorrectionRule> expected = {
-        rules[0],
-        {"c", "ab", SpellingRulePosition::final, true, SpellingRuleKind::literal, 1.5},
-        rules[1],
-        rules[2],
-        {"f", "e", SpellingRulePosition::initial, true, SpellingRuleKind::literal, 2.0},
+        rules[0], {"c", "ab", SpellingRulePosition::final, true, SpellingRuleKind::literal, 1.5},  rules[1],
+        rules[2], {"f", "e", SpellingRulePosition::initial, true, SpellingRuleKind::literal, 2.0},
     };
     EXPECT_EQ(SpellingCorrectionRule::directed(rules), expected);
     EXPECT_TRUE(SpellingCorrectionRule::directed({}).empty());

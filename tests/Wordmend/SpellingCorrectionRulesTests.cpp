@@ -64,8 +64,8 @@ TEST(SpellingCorrectionRules, DirectedTableAddsTheReverseOfEverySymmetricRule) {
     // Row 1 is symmetric: typed 𐑼 may stand for 𐑩𐑮 as well as the reverse.
     EXPECT_EQ(directed[0], literal("\U00010469\U0001046E", "\U0001047C", any, true, 3.0));
     EXPECT_EQ(directed[1], literal("\U0001047C", "\U00010469\U0001046E", any, true, 3.0));
-    EXPECT_EQ(directed.back(), literal("\U00010467\U0001045C\U0001045F", "\U00010467\U00010452\U00010455", initial,
-                                       true, 2.0));
+    EXPECT_EQ(directed.back(),
+              literal("\U00010467\U0001045C\U0001045F", "\U00010467\U00010452\U00010455", initial, true, 2.0));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace velk {
 namespace {
 
 SpellingCorrectionRule rule(std::string source, std::string replacement, double weight = 3.0) {
-    return {std::move(source), std::move(replacement), SpellingRulePosition::any, false, SpellingRuleKind::literal,
-            weight};
+    return {
+        std::move(source), std::move(replacement), SpellingRulePosition::any, false, SpellingRuleKind::literal, weight};
 }
 
 // (replacement, source length) of each match, which is what tells the matches apart in these fixtures.
@@ -25,8 +25,8 @@ std::vector<std::pair<std::string, std::size_t>> found(const SpellingRuleMatcher
 }
 
 TEST(SpellingRuleMatcher, FindsRulesStartingAtThePositionShortestSourceFirst) {
-    const SpellingRuleMatcher matcher({{rule("ab", "1"), rule("a", "2"), rule("abc", "3"), rule("ab", "4"),
-                                        rule("b", "5"), rule("", "never")}});
+    const SpellingRuleMatcher matcher(
+        {{rule("ab", "1"), rule("a", "2"), rule("abc", "3"), rule("ab", "4"), rule("b", "5"), rule("", "never")}});
     const std::vector<std::string> typed = {"a", "b", "c", "a"};
     struct Case {
         std::size_t start;

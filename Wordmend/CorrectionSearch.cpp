@@ -1,0 +1,324 @@
+#include "Wordmend/CorrectionSearch.hpp"
+
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/Text.hpp"
+#include "Wordmend/CorrectionWalk.hpp"
+#include "Wordmend/SpellingRuleMatcher.hpp"
+#include "Wordmend/SpellingTuning.hpp"
+#include "Wordmend/TrieAlphabet.hpp"
+#include "Wordmend/TypedCharacters.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace velk {
+
+namespace {
+
+// Walks the typed word from the root and from below the marker prefixes, all into one dictionary.
+LandingCosts walkFromSeeds(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
+                           const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
+                           const CharacterNeighbors& reachableLigatures) {
+    const CorrectionWalk walk(trie, typed, editBudget, matcher, adjacencyNeighbors, reachableLigatures);
+    LandingCosts landings;
+    walk.walk(0, Landing{}, EditCost{}, landings);
+    for (const AutocompleteTrie::Reached& seed : trie.dotPrefixSkipSeeds()) {
+        Landing below;
+        below.nodeIndex = seed.index;
+        below.spelledWord = seed.spelled;
+        walk.walk(0, below, EditCost{}, landings);
+    }
+    return landings;
+}
+
+// Whether the key's first characters are the typed ones (whole grapheme clusters, not bytes).
+bool beginsWith(std::string_view key, const std::vector<std::string>& typed, std::size_t& keyCharacterCount) {
+    const std::vector<std::string> characters = text::graphemes(key);
+    keyCharacterCount = characters.size();
+    return characters.size() >= typed.size() && std::equal(typed.begin(), typed.end(), characters.begin());
+}
+
+std::string rendered(const std::string& word, std::optional<char32_t> style) {
+    return style ? AutocompleteTrie::renderingApostrophes(word, *style) : word;
+}
+
+// Keeps one result per word: a later one replaces it only when it is strictly better.
+void keep(std::unordered_map<std::string, SpellingCorrection>& results, SpellingCorrection result) {
+    const auto [kept, inserted] = results.try_emplace(result.word, result);
+    if (inserted) {
+        return;
+    }
+    SpellingCorrection& old = kept->second;
+    const bool better =
+        result.score > old.score ||
+        (result.score == old.score &&
+         (result.substitutionCount < old.substitutionCount ||
+          (result.substitutionCount == old.substitutionCount && result.typedEndingCount > old.typedEndingCount)));
+    if (better) {
+        old = std::move(result);
+    }
+}
+
+}  // namespace
+
+CorrectionSearch::CorrectionSearch(const AutocompleteTrie& trie) : trie_(trie) {}
+
+CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
+    std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
+    const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
+    const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach) const {
+    if (!trie_.isBuilt() || word.empty()) {
+        return {};
+    }
+    const std::string folded = AutocompleteTrie::foldingApostrophes(word);
+    const TypedCharacters typed = TypedCharacters::prepare(folded);
+    const int typedCount = static_cast<int>(typed.size());
+    const SpellingRuleMatcher matcher(rules);
+    const LandingCosts landings = walkFromSeeds(trie_, typed, SpellingTuning::editBudget(typedCount), matcher,
+                                                adjacencyNeighbors, reachableLigatures);
+
+    LandingCosts candidates = wordCandidates(landings, reach);
+    RankedCorrections result;
+    result.isValidWord = someSlipFreeCandidate(candidates, folded);
+    if (reach == WalkReach::correcting) {
+        std::erase_if(candidates, [&](const auto& entry) { return entry.first.text() == folded; });
+    } else {
+        for (const auto& [landing, cost] : landings) {
+            if (!landing.mount && cost.editCount == 0) {
+                result.editFreePrefixes.push_back(landing.text());
+            }
+        }
+    }
+
+    for (const auto& [landing, cost] : landings) {
+        if (!cost.correctedASlip && (landing.mount || trie_.node(landing.nodeIndex).isWord ||
+                                     !trie_.bakedCompletions(landing.nodeIndex).empty())) {
+            result.beginnings.push_back(landing.text());
+        }
+    }
+    std::vector<UserWordCompletion> userWordCompletions;
+    for (const UserWord& userWord : userWords) {
+        std::size_t keyCount = 0;
+        if (!beginsWith(userWord.lookupKey, typed.characters, keyCount)) {
+            continue;
+        }
+        result.beginnings.push_back(text::dropLastGraphemes(userWord.spelling, keyCount - typed.size()));
+        if (keyCount > typed.size()) {
+            userWordCompletions.emplace_back(userWord, EditCost{});
+        }
+    }
+
+    const LengthPenalty lengthPenalty = [&](const std::string& candidate) {
+        return SpellingTuning::lengthPenalty(SpellingCorrection::extraCompletionCharacters(candidate, typedCount),
+                                             lengthPenaltyExponent);
+    };
+    result.corrections = rank(candidates, userWordCompletions, lengthPenalty, contextMultiplier);
+    if (const std::optional<char32_t> style = AutocompleteTrie::apostropheStyle(word)) {
+        for (SpellingCorrection& correction : result.corrections) {
+            correction.word = AutocompleteTrie::renderingApostrophes(correction.word, *style);
+        }
+    }
+    return result;
+}
+
+LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, WalkReach reach) const {
+    LandingCosts candidates;
+    for (const auto& [landing, cost] : landings) {
+        if (trie_.node(landing.nodeIndex).isWord) {
+            cost.recordAsBest(candidates, landing);
+        }
+        if (landing.mount) {
+            continue;
+        }
+        EditCost completionCost = cost;
+        if (cost.correctedASlip) {
+            completionCost.weight += SpellingTuning::slipCompletionEditWeight;
+        }
+        if (reach == WalkReach::enumerating && cost.editCount == 0) {
+            // Every word below an edit-free place, grafted endings aside.
+            Landing completed = landing;
+            const auto visit = [&](const auto& self) -> void {
+                const std::uint32_t node = completed.nodeIndex;
+                const std::size_t spelledSize = completed.spelledWord.size();
+                for (const std::uint32_t child : trie_.children(node)) {
+                    if (trie_.isGraftRoot(child)) {
+                        continue;
+                    }
+                    completed.nodeIndex = child;
+                    completed.spelledWord += TrieAlphabet::characterUTF8(trie_.node(child).code);
+                    if (trie_.node(child).isWord) {
+                        completionCost.recordAsBest(candidates, completed);
+                    }
+                    self(self);
+                    completed.spelledWord.resize(spelledSize);
+                }
+                completed.nodeIndex = node;
+            };
+            visit(visit);
+            continue;
+        }
+        for (const std::uint32_t completion : trie_.bakedCompletions(landing.nodeIndex)) {
+            Landing completed = landing;
+            completed.nodeIndex = completion;
+            completed.spelledWord = trie_.surface(completion, landing.nodeIndex, landing.spelledWord);
+            completionCost.recordAsBest(candidates, completed);
+        }
+    }
+    return candidates;
+}
+
+std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candidates,
+                                                       std::span<const UserWordCompletion> userWordCompletions,
+                                                       const LengthPenalty& lengthPenalty,
+                                                       const ContextMultiplier& contextMultiplier) const {
+    const std::optional<std::uint64_t> total = trie_.cachedTotalWordFrequency();
+    if (!total) {
+        fatal("A built word trie has no total word frequency");
+    }
+    const double logTotal = std::log(static_cast<double>(*total));
+    std::unordered_map<std::string, SpellingCorrection> results;
+    for (const auto& [landing, cost] : candidates) {
+        if (landing.committedPartCount > 0 && landing.spelledWord.empty()) {
+            continue;
+        }
+        double logFrequency = CorrectionWalk::wordLogFrequency(trie_, landing);
+        if (landing.committedPartCount > 0) {
+            logFrequency += landing.committedLogFrequencySum - landing.committedPartCount * logTotal;
+        }
+        std::string word = landing.text();
+        double score = logFrequency - cost.weight - lengthPenalty(word);
+        if (contextMultiplier && cost.editCount == 0) {
+            // Only a positive finite factor counts, so that no score becomes NaN or infinite.
+            const double factor = contextMultiplier(word);
+            if (factor > 0.0 && std::isfinite(factor)) {
+                score += std::log(factor);
+            }
+        }
+        keep(results, {std::move(word), cost.editCount, cost.typedEndingCount, score});
+    }
+    for (const auto& [userWord, cost] : userWordCompletions) {
+        const double score = SpellingTuning::userWordLogFrequency - cost.weight - lengthPenalty(userWord.lookupKey);
+        keep(results, {userWord.spelling, cost.editCount, cost.typedEndingCount, score});
+    }
+    std::vector<SpellingCorrection> ranked;
+    ranked.reserve(results.size());
+    for (auto& [word, result] : results) {
+        ranked.push_back(std::move(result));
+    }
+    std::ranges::stable_sort(ranked, SpellingCorrection::ranksAhead);
+    return ranked;
+}
+
+std::vector<ExactMatch> CorrectionSearch::exactMatches(std::string_view foldedWord, std::span<const UserWord> userWords,
+                                                       std::optional<char32_t> rendering) const {
+    const std::vector<AutocompleteTrie::StoredWord> stored = trie_.exactMatchEntries(foldedWord);
+    std::vector<std::pair<std::string, std::int64_t>> found;
+    for (const AutocompleteTrie::StoredWord& entry : stored) {
+        found.emplace_back(entry.word, entry.frequency);
+    }
+    std::vector<std::string> userSpellings;
+    for (const UserWord& userWord : userWords) {
+        const bool isStored = std::ranges::any_of(
+            stored, [&](const AutocompleteTrie::StoredWord& entry) { return entry.word == userWord.spelling; });
+        if (userWord.isSpelled(foldedWord) && !isStored) {
+            userSpellings.push_back(userWord.spelling);
+        }
+    }
+    std::ranges::sort(userSpellings);
+    for (std::string& spelling : userSpellings) {
+        found.emplace_back(std::move(spelling), static_cast<std::int64_t>(1000));
+    }
+
+    std::vector<ExactMatch> matches;
+    matches.reserve(found.size());
+    for (const auto& [word, frequency] : found) {
+        const bool isUserWord =
+            std::ranges::any_of(userWords, [&](const UserWord& userWord) { return userWord.spelling == word; });
+        matches.push_back({rendered(word, rendering), frequency, isUserWord});
+    }
+    return matches;
+}
+
+bool CorrectionSearch::reachesWithoutASlip(std::string_view foldedWord) const {
+    if (!trie_.isBuilt() || foldedWord.empty()) {
+        return false;
+    }
+    const TypedCharacters typed = TypedCharacters::prepare(foldedWord);
+    const LandingCosts landings = walkFromSeeds(trie_, typed, 0, SpellingRuleMatcher(), {}, {});
+    LandingCosts words;
+    for (const auto& [landing, cost] : landings) {
+        if (trie_.node(landing.nodeIndex).isWord) {
+            words.emplace(landing, cost);
+        }
+    }
+    return someSlipFreeCandidate(words, foldedWord);
+}
+
+bool CorrectionSearch::someSlipFreeCandidate(const LandingCosts& candidates, std::string_view word) {
+    return std::ranges::any_of(candidates, [&](const auto& entry) {
+        const auto& [landing, cost] = entry;
+        const bool finishedPartsOnly = landing.committedPartCount > 0 && landing.spelledWord.empty();
+        return !cost.correctedASlip && !finishedPartsOnly && landing.text() == word;
+    });
+}
+
+CorrectionSearch::Listing CorrectionSearch::listing(std::string_view word,
+                                                    std::span<const SpellingCorrectionRule> rules,
+                                                    double lengthPenaltyExponent,
+                                                    const CharacterNeighbors& reachableLigatures) const {
+    RankedCorrections ranked =
+        rankedCorrections(word, rules, lengthPenaltyExponent, {}, reachableLigatures, {}, {}, WalkReach::enumerating);
+    return {std::move(ranked.corrections), std::move(ranked.editFreePrefixes)};
+}
+
+bool CorrectionSearch::isValidWord(std::string_view word, std::span<const UserWord> userWords) const {
+    const std::string folded = AutocompleteTrie::foldingApostrophes(word);
+    if (reachesWithoutASlip(folded)) {
+        return true;
+    }
+    return std::ranges::any_of(exactMatches(folded, userWords, std::nullopt), &ExactMatch::isUserWord);
+}
+
+LookupResult CorrectionSearch::lookUp(std::string_view word, std::span<const SpellingCorrectionRule> rules,
+                                      double lengthPenaltyExponent, const CharacterNeighbors& adjacencyNeighbors,
+                                      const CharacterNeighbors& reachableLigatures, int maxResults,
+                                      const ContextMultiplier& contextMultiplier, const Preference& preferring,
+                                      std::span<const UserWord> userWords) const {
+    RankedCorrections ranked =
+        rankedCorrections(word, rules, lengthPenaltyExponent, adjacencyNeighbors, reachableLigatures, contextMultiplier,
+                          userWords, WalkReach::correcting);
+    if (preferring) {
+        std::ranges::stable_partition(
+            ranked.corrections, [&](const SpellingCorrection& correction) { return preferring(correction.word); });
+    }
+
+    LookupResult result;
+    const std::string folded = AutocompleteTrie::foldingApostrophes(word);
+    const std::optional<char32_t> style = AutocompleteTrie::apostropheStyle(word);
+    result.exactMatches = exactMatches(folded, userWords, style);
+    if (result.exactMatches.empty()) {
+        const std::vector<AutocompleteTrie::ComposedEntry> composed = trie_.composedEntries(folded);
+        if (!composed.empty()) {
+            const std::size_t endingLength =
+                std::ranges::min(composed, {}, &AutocompleteTrie::ComposedEntry::endingLength).endingLength;
+            ComposedStem stem{
+                endingLength, exactMatches(text::dropLastGraphemes(folded, endingLength), userWords, style), {}};
+            for (const AutocompleteTrie::ComposedEntry& entry : composed) {
+                if (entry.endingLength == endingLength) {
+                    stem.composedWords.push_back(rendered(entry.surface, style));
+                }
+            }
+            result.composedStem = std::move(stem);
+        }
+    }
+
+    const std::size_t kept = std::min(ranked.corrections.size(), static_cast<std::size_t>(std::max(maxResults, 0)));
+    ranked.corrections.resize(kept);
+    result.corrections = std::move(ranked.corrections);
+    result.isValidWord = ranked.isValidWord || std::ranges::any_of(result.exactMatches, &ExactMatch::isUserWord);
+    result.beginnings = std::move(ranked.beginnings);
+    return result;
+}
+
+}  // namespace velk

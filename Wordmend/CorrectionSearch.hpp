@@ -1,0 +1,95 @@
+// The ranked correction search over a word trie: corrections and completions of a typed word, whether it
+// is a word, what it can still grow into, and its exact and composed matches. It keeps no state between
+// calls and only reads the trie, so any number of searches may run at once on one built trie.
+#pragma once
+
+#include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/CharacterNeighbors.hpp"
+#include "Wordmend/EditCost.hpp"
+#include "Wordmend/LookupResult.hpp"
+#include "Wordmend/SpellingCorrection.hpp"
+#include "Wordmend/SpellingCorrectionRule.hpp"
+#include "Wordmend/UserWord.hpp"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velk {
+
+class CorrectionSearch {
+public:
+    // Which search runs: corrections of a typed word, or the dictionary's listing of what it can be.
+    enum class WalkReach { correcting, enumerating };
+
+    struct Listing {
+        std::vector<SpellingCorrection> words;      // ranked, the typed word among them
+        std::vector<std::string> editFreePrefixes;  // places the word reaches without an edit
+
+        bool operator==(const Listing&) const = default;
+    };
+
+    struct RankedCorrections {
+        std::vector<SpellingCorrection> corrections;
+        bool isValidWord = false;
+        std::vector<std::string> beginnings;
+        std::vector<std::string> editFreePrefixes;
+
+        bool operator==(const RankedCorrections&) const = default;
+    };
+
+    // A positive factor for a candidate word from the caller's context; other values are ignored.
+    using ContextMultiplier = std::function<double(const std::string& word)>;
+    using Preference = std::function<bool(const std::string& word)>;
+    using LengthPenalty = std::function<double(const std::string& word)>;
+    using UserWordCompletion = std::pair<UserWord, EditCost>;
+
+    // The trie must outlive the search and not be rebuilt while it runs.
+    explicit CorrectionSearch(const AutocompleteTrie& trie);
+
+    // Ranked corrections (at most maxResults, preferred words first), validity, beginnings and matches of
+    // the typed word. The rules are directed; the adjacency maps a typed character to the characters of the
+    // keys around it; the ligatures map it to the ligatures that typing on from it can form. An empty
+    // context multiplier or preference is none.
+    [[nodiscard]] LookupResult lookUp(std::string_view word, std::span<const SpellingCorrectionRule> rules,
+                                      double lengthPenaltyExponent, const CharacterNeighbors& adjacencyNeighbors,
+                                      const CharacterNeighbors& reachableLigatures, int maxResults,
+                                      const ContextMultiplier& contextMultiplier, const Preference& preferring,
+                                      std::span<const UserWord> userWords) const;
+
+    // Every word the typed word can be read as (no key slips, no context, no user words), ranked.
+    [[nodiscard]] Listing listing(std::string_view word, std::span<const SpellingCorrectionRule> rules,
+                                  double lengthPenaltyExponent, const CharacterNeighbors& reachableLigatures) const;
+
+    // Whether the word is spelled by the trie without a slip (letter case and markers aside), or is a user word.
+    [[nodiscard]] bool isValidWord(std::string_view word, std::span<const UserWord> userWords) const;
+
+    // The steps of the search, shared with the swipe reading.
+
+    [[nodiscard]] RankedCorrections rankedCorrections(
+        std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
+        const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
+        const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach) const;
+    // The words among the landings and their completions; completing a slip-corrected place costs more.
+    [[nodiscard]] LandingCosts wordCandidates(const LandingCosts& landings, WalkReach reach) const;
+    // Scores the candidates and the user-word completions, one result per word, in result order.
+    [[nodiscard]] std::vector<SpellingCorrection> rank(const LandingCosts& candidates,
+                                                       std::span<const UserWordCompletion> userWordCompletions,
+                                                       const LengthPenalty& lengthPenalty,
+                                                       const ContextMultiplier& contextMultiplier) const;
+    // The stored spellings the word spells, then user spellings with its key, written in the style given.
+    [[nodiscard]] std::vector<ExactMatch> exactMatches(std::string_view foldedWord, std::span<const UserWord> userWords,
+                                                       std::optional<char32_t> rendering) const;
+    [[nodiscard]] bool reachesWithoutASlip(std::string_view foldedWord) const;
+    // True when a candidate spelling exactly this word was reached without a slip.
+    [[nodiscard]] static bool someSlipFreeCandidate(const LandingCosts& candidates, std::string_view word);
+
+private:
+    const AutocompleteTrie& trie_;
+};
+
+}  // namespace velk

@@ -1,0 +1,496 @@
+#include "Wordmend/CorrectionWalk.hpp"
+
+#include "Platform/Foundation/Text.hpp"
+#include "Wordmend/SpellingCorrectionRule.hpp"
+#include "Wordmend/SpellingTuning.hpp"
+#include "Wordmend/TrieAlphabet.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace velk {
+
+namespace {
+
+constexpr double impossible = std::numeric_limits<double>::infinity();
+
+// What entering a node changes in a landing, so that the walk can put it back after returning.
+struct Saved {
+    std::uint32_t nodeIndex;
+    std::size_t spelledSize;
+    std::optional<AutocompleteTrie::Mount> mount;
+    std::optional<double> graftLogFrequency;
+};
+
+Saved save(const Landing& landing) {
+    return {landing.nodeIndex, landing.spelledWord.size(), landing.mount, landing.graftLogFrequency};
+}
+
+void restore(Landing& landing, const Saved& saved) {
+    landing.nodeIndex = saved.nodeIndex;
+    landing.spelledWord.resize(saved.spelledSize);
+    landing.mount = saved.mount;
+    landing.graftLogFrequency = saved.graftLogFrequency;
+}
+
+void descend(const AutocompleteTrie& trie, Landing& landing, std::uint32_t node) {
+    landing.spelledWord += TrieAlphabet::characterUTF8(trie.node(node).code);
+    landing.nodeIndex = node;
+}
+
+// Gives false, leaving the landing as it was, when the mount has no price in the loaded dialect.
+bool enterGraft(const AutocompleteTrie& trie, Landing& landing, std::uint32_t graftRoot) {
+    const AutocompleteTrie::Mount mount{landing.nodeIndex, graftRoot};
+    const std::optional<std::int32_t> price = trie.mountLogPrices()[mount];
+    const std::string_view character = TrieAlphabet::characterUTF8(trie.node(graftRoot).code);
+    if (!price || character.empty()) {
+        return false;
+    }
+    landing.spelledWord += character;
+    landing.nodeIndex = graftRoot;
+    landing.mount = mount;
+    landing.graftLogFrequency = *price / 1000.0;
+    return true;
+}
+
+// Enters a child node, a graft root through its mount; false when that mount has no price.
+bool enter(const AutocompleteTrie& trie, Landing& landing, std::uint32_t child, bool graftRoot) {
+    if (graftRoot) {
+        return enterGraft(trie, landing, child);
+    }
+    descend(trie, landing, child);
+    return true;
+}
+
+std::optional<std::uint32_t> firstChild(const AutocompleteTrie& trie, std::uint32_t node, std::uint8_t code) {
+    for (const std::uint32_t child : trie.children(node)) {
+        if (trie.node(child).code == code) {
+            return child;
+        }
+    }
+    return std::nullopt;
+}
+
+// The children spelled by the code, then those spelled by the case swap, each in child order.
+template <class Visit>
+void forEachMatchingChild(const AutocompleteTrie& trie, std::uint32_t node, std::optional<std::uint8_t> code,
+                          std::optional<std::uint8_t> caseSwap, Visit&& visit) {
+    const std::span<const std::uint32_t> children = trie.children(node);
+    for (const std::optional<std::uint8_t> wanted : {code, caseSwap}) {
+        if (!wanted) {
+            continue;
+        }
+        for (const std::uint32_t child : children) {
+            if (trie.node(child).code == *wanted) {
+                visit(child);
+            }
+        }
+    }
+}
+
+bool hasMatchingChild(const AutocompleteTrie& trie, std::uint32_t node, std::optional<std::uint8_t> code,
+                      std::optional<std::uint8_t> caseSwap) {
+    for (const std::uint32_t child : trie.children(node)) {
+        const std::uint8_t childCode = trie.node(child).code;
+        if (childCode == code || childCode == caseSwap) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moves along the codes exactly as spelled, adding an edit for each graft root crossed. On failure the
+// landing is put back and false given.
+bool cross(const AutocompleteTrie& trie, std::span<const std::uint8_t> codes, Landing& landing, int& editCount) {
+    const Saved saved = save(landing);
+    for (const std::uint8_t code : codes) {
+        const std::optional<std::uint32_t> child = firstChild(trie, landing.nodeIndex, code);
+        const bool graftRoot = child && trie.isGraftRoot(*child);
+        if (!child || !enter(trie, landing, *child, graftRoot)) {
+            restore(landing, saved);
+            return false;
+        }
+        editCount += graftRoot ? 1 : 0;
+    }
+    return true;
+}
+
+// The codes of the text's characters; none when any has no code.
+std::optional<std::vector<std::uint8_t>> codesOf(std::string_view text) {
+    std::vector<std::uint8_t> codes;
+    for (const std::string& character : text::graphemes(text)) {
+        const std::optional<std::uint8_t> code = TrieAlphabet::code(character);
+        if (!code) {
+            return std::nullopt;
+        }
+        codes.push_back(*code);
+    }
+    return codes;
+}
+
+std::vector<std::uint8_t> codesOf(const CharacterNeighbors& map, const std::string& character) {
+    std::vector<std::uint8_t> codes;
+    const auto found = map.find(character);
+    if (found == map.end()) {
+        return codes;
+    }
+    for (const std::string& other : found->second) {
+        if (const std::optional<std::uint8_t> code = TrieAlphabet::code(other)) {
+            codes.push_back(*code);
+        }
+    }
+    return codes;
+}
+
+bool isInsertableSeparator(std::uint8_t code) {
+    return std::ranges::any_of(SpellingTuning::insertableSeparators,
+                               [&](std::string_view separator) { return TrieAlphabet::code(separator) == code; });
+}
+
+const std::uint8_t namerDotCode = *TrieAlphabet::code(U'\u00B7');
+
+EditCost withWeight(EditCost cost, double added) {
+    cost.weight += added;
+    return cost;
+}
+
+}  // namespace
+
+CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
+                               const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
+                               const CharacterNeighbors& reachableLigatures)
+    : trie_(trie), typed_(typed), editBudget_(editBudget) {
+    const std::size_t n = typed.size();
+    positions_.reserve(n);
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::string& character = typed.characters[p];
+        const char32_t first = text::scalars(character).front();
+        // Numbers are never replaced; of the punctuation only the apostrophe and the hyphen may be.
+        const bool isSeparatorMark = character == "'" || character == "-";
+        const bool fixed = text::isNumber(first) || (text::isPunctuation(first) && !isSeparatorMark);
+
+        TypedPosition at{
+            .code = typed.codes[p],
+            .caseSwap = typed.caseSwappedCodes[p],
+            .neighbourCodes = codesOf(adjacencyNeighbors, character),
+            .ligatureCodes = p + 1 == n ? codesOf(reachableLigatures, character) : std::vector<std::uint8_t>{},
+            .rules = {},
+            .substitutionWeight = fixed ? impossible : SpellingCorrectionRule::baselineWeight,
+            .deletionWeight = fixed ? impossible : SpellingTuning::deletionEditWeight,
+            .isRemovableSeparator = std::ranges::find(SpellingTuning::removableSeparators, character) !=
+                                    SpellingTuning::removableSeparators.end(),
+            .isRootReentrySeparator = character == SpellingTuning::rootReentrySeparator,
+        };
+        for (const SpellingRuleMatcher::Match& match : matcher.matches(typed.characters, p)) {
+            const SpellingCorrectionRule& rule = *match.rule;
+            if ((rule.position == SpellingRulePosition::initial && p != 0) ||
+                (rule.position == SpellingRulePosition::final && p + match.sourceLength != n)) {
+                continue;
+            }
+            // A replacement the alphabet cannot spell is spelled by no trie path.
+            if (std::optional<std::vector<std::uint8_t>> codes = codesOf(rule.replacement)) {
+                at.rules.push_back({match.sourceLength, std::move(*codes), rule.weight});
+            }
+        }
+        positions_.push_back(std::move(at));
+    }
+}
+
+void CorrectionWalk::walk(std::size_t position, const Landing& landing, const EditCost& cost,
+                          LandingCosts& landings) const {
+    Landing current = landing;
+    step(position, current, cost, landings);
+}
+
+void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const {
+    if (!std::isfinite(cost.weight)) {
+        return;
+    }
+    if (position == typed_.size()) {
+        const double slipCompletion = cost.correctedASlip ? SpellingTuning::slipCompletionEditWeight : 0.0;
+        expandInflections(trie_, landing, withWeight(cost, slipCompletion), landings);
+        cost.recordAsBest(landings, landing);
+        return;
+    }
+    const TypedPosition& at = positions_[position];
+    exactSteps(position, landing, cost, landings);
+    if (position + 1 == typed_.size()) {
+        ligatureSteps(at, landing, cost, landings);
+    }
+    if (cost.editCount >= editBudget_) {
+        return;
+    }
+    EditCost slip = cost;
+    slip.editCount += 1;
+    slip.correctedASlip = true;
+
+    ruleSteps(position, landing, slip, landings);
+    substitutionSteps(position, landing, slip, landings);
+    transpositionSteps(position, landing, slip, landings);
+    if (std::isfinite(at.deletionWeight)) {
+        step(position + 1, landing, withWeight(slip, at.deletionWeight), landings);
+    }
+    insertionSteps(position, landing, slip, landings);
+    if (at.isRemovableSeparator) {
+        step(position + 1, landing, withWeight(slip, SpellingTuning::separatorInsertionEditWeight), landings);
+    }
+    rootReentrySteps(position, landing, slip, landings);
+}
+
+void CorrectionWalk::exactSteps(std::size_t position, Landing& landing, const EditCost& cost,
+                                LandingCosts& landings) const {
+    const TypedPosition& at = positions_[position];
+    const Saved saved = save(landing);
+    forEachMatchingChild(trie_, saved.nodeIndex, at.code, at.caseSwap, [&](std::uint32_t child) {
+        const bool graftRoot = trie_.isGraftRoot(child);
+        if (!enter(trie_, landing, child, graftRoot)) {
+            return;
+        }
+        EditCost next = cost;
+        if (graftRoot) {
+            next.editCount += 1;
+            next.typedEndingCount += 1;
+        }
+        step(position + 1, landing, next, landings);
+        restore(landing, saved);
+    });
+}
+
+// A ligature that typing on from the last character would form lands without consuming anything more.
+void CorrectionWalk::ligatureSteps(const TypedPosition& at, Landing& landing, const EditCost& cost,
+                                   LandingCosts& landings) const {
+    const Saved saved = save(landing);
+    for (const std::uint8_t code : at.ligatureCodes) {
+        const std::optional<std::uint32_t> child = firstChild(trie_, saved.nodeIndex, code);
+        if (!child) {
+            continue;
+        }
+        const bool graftRoot = trie_.isGraftRoot(*child);
+        if (!enter(trie_, landing, *child, graftRoot)) {
+            continue;
+        }
+        EditCost next = cost;
+        if (graftRoot) {
+            next.editCount += 1;
+            next.typedEndingCount += 1;
+        }
+        next.recordAsBest(landings, landing);
+        restore(landing, saved);
+    }
+}
+
+void CorrectionWalk::ruleSteps(std::size_t position, Landing& landing, const EditCost& slip,
+                               LandingCosts& landings) const {
+    const Saved saved = save(landing);
+    for (const RuleStep& rule : positions_[position].rules) {
+        EditCost next = withWeight(slip, rule.weight);
+        if (!cross(trie_, rule.replacementCodes, landing, next.editCount)) {
+            continue;
+        }
+        step(position + rule.sourceLength, landing, next, landings);
+        restore(landing, saved);
+    }
+}
+
+void CorrectionWalk::substitutionSteps(std::size_t position, Landing& landing, const EditCost& slip,
+                                       LandingCosts& landings) const {
+    const TypedPosition& at = positions_[position];
+    if (!std::isfinite(at.substitutionWeight)) {
+        return;
+    }
+    const Saved saved = save(landing);
+    for (const std::uint8_t code : at.neighbourCodes) {
+        const std::optional<std::uint32_t> child = firstChild(trie_, saved.nodeIndex, code);
+        if (!child) {
+            continue;
+        }
+        const bool graftRoot = trie_.isGraftRoot(*child);
+        if (!enter(trie_, landing, *child, graftRoot)) {
+            continue;
+        }
+        EditCost next = withWeight(slip, at.substitutionWeight);
+        next.editCount += graftRoot ? 1 : 0;
+        step(position + 1, landing, next, landings);
+        restore(landing, saved);
+    }
+}
+
+void CorrectionWalk::transpositionSteps(std::size_t position, Landing& landing, const EditCost& slip,
+                                        LandingCosts& landings) const {
+    if (position + 1 >= typed_.size() || typed_.characters[position + 1] == typed_.characters[position]) {
+        return;
+    }
+    const TypedPosition& here = positions_[position];
+    const TypedPosition& next = positions_[position + 1];
+    const Saved saved = save(landing);
+    const EditCost swapped = withWeight(slip, SpellingTuning::transpositionEditWeight);
+    forEachMatchingChild(trie_, saved.nodeIndex, next.code, next.caseSwap, [&](std::uint32_t first) {
+        const bool firstIsGraftRoot = trie_.isGraftRoot(first);
+        if (!enter(trie_, landing, first, firstIsGraftRoot)) {
+            return;
+        }
+        EditCost afterFirst = swapped;
+        if (firstIsGraftRoot) {
+            afterFirst.editCount += 1;
+            afterFirst.typedEndingCount += 1;
+        }
+        const Saved middle = save(landing);
+        forEachMatchingChild(trie_, middle.nodeIndex, here.code, here.caseSwap, [&](std::uint32_t second) {
+            const bool secondIsGraftRoot = trie_.isGraftRoot(second);
+            if (!enter(trie_, landing, second, secondIsGraftRoot)) {
+                return;
+            }
+            EditCost afterSecond = afterFirst;
+            if (secondIsGraftRoot) {
+                afterSecond.editCount += 1;
+                afterSecond.typedEndingCount += 1;
+            }
+            step(position + 2, landing, afterSecond, landings);
+            restore(landing, middle);
+        });
+        restore(landing, saved);
+    });
+}
+
+// A character left out before the typed one: every child that the typed character can follow.
+void CorrectionWalk::insertionSteps(std::size_t position, Landing& landing, const EditCost& slip,
+                                    LandingCosts& landings) const {
+    const TypedPosition& at = positions_[position];
+    const Saved saved = save(landing);
+    const bool atRoot = saved.nodeIndex == AutocompleteTrie::rootIndex;
+    for (const std::uint32_t inserted : trie_.children(saved.nodeIndex)) {
+        const std::uint8_t code = trie_.node(inserted).code;
+        if (code == at.code || code == at.caseSwap || (atRoot && code == namerDotCode) ||
+            !hasMatchingChild(trie_, inserted, at.code, at.caseSwap)) {
+            continue;
+        }
+        const bool insertedIsGraftRoot = trie_.isGraftRoot(inserted);
+        if (!enter(trie_, landing, inserted, insertedIsGraftRoot)) {
+            continue;
+        }
+        EditCost afterInsertion = withWeight(slip, insertionEditWeight(trie_, inserted));
+        afterInsertion.editCount += insertedIsGraftRoot ? 1 : 0;
+        const Saved middle = save(landing);
+        forEachMatchingChild(trie_, inserted, at.code, at.caseSwap, [&](std::uint32_t typedChild) {
+            const bool graftRoot = trie_.isGraftRoot(typedChild);
+            if (!enter(trie_, landing, typedChild, graftRoot)) {
+                return;
+            }
+            EditCost next = afterInsertion;
+            if (graftRoot) {
+                next.editCount += 1;
+                next.typedEndingCount += 1;
+            }
+            step(position + 1, landing, next, landings);
+            restore(landing, middle);
+        });
+        restore(landing, saved);
+    }
+}
+
+// A missing space: the word so far is finished and the typed character starts the next one at the root.
+void CorrectionWalk::rootReentrySteps(std::size_t position, Landing& landing, const EditCost& slip,
+                                      LandingCosts& landings) const {
+    const TypedPosition& at = positions_[position];
+    const int parts = landing.committedPartCount + 1;
+    if (!trie_.node(landing.nodeIndex).isWord || parts >= SpellingTuning::rootReentryMaximumParts ||
+        at.isRootReentrySeparator || landing.spelledWord.empty()) {
+        return;
+    }
+    const Landing finished = landing;
+    const double finishedLogFrequency = wordLogFrequency(trie_, finished);
+    const EditCost next = withWeight(slip, SpellingCorrectionRule::baselineWeight);
+    forEachMatchingChild(trie_, AutocompleteTrie::rootIndex, at.code, at.caseSwap, [&](std::uint32_t child) {
+        Landing restart{
+            .nodeIndex = child,
+            .completedPrefix =
+                finished.completedPrefix + finished.spelledWord + std::string(SpellingTuning::rootReentrySeparator),
+            .committedLogFrequencySum = finished.committedLogFrequencySum + finishedLogFrequency,
+            .committedPartCount = parts,
+            .spelledWord = std::string(TrieAlphabet::characterUTF8(trie_.node(child).code)),
+            .mount = std::nullopt,
+            .graftLogFrequency = std::nullopt,
+        };
+        step(position + 1, restart, next, landings);
+    });
+}
+
+Landing CorrectionWalk::descended(const AutocompleteTrie& trie, std::uint32_t node, const Landing& from) {
+    Landing landing = from;
+    descend(trie, landing, node);
+    return landing;
+}
+
+std::optional<Landing> CorrectionWalk::graftEntry(const AutocompleteTrie& trie, std::uint32_t graftRoot,
+                                                  const Landing& from) {
+    Landing landing = from;
+    if (!enterGraft(trie, landing, graftRoot)) {
+        return std::nullopt;
+    }
+    return landing;
+}
+
+std::optional<std::pair<Landing, EditCost>> CorrectionWalk::crossing(const AutocompleteTrie& trie,
+                                                                     std::string_view replacement, const Landing& from,
+                                                                     const EditCost& cost) {
+    const std::optional<std::vector<std::uint8_t>> codes = codesOf(replacement);
+    if (!codes) {
+        return std::nullopt;
+    }
+    Landing landing = from;
+    EditCost crossed = cost;
+    if (!cross(trie, *codes, landing, crossed.editCount)) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(landing), crossed};
+}
+
+void CorrectionWalk::expandInflections(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost,
+                                       LandingCosts& landings) {
+    EditCost inflected = cost;
+    inflected.editCount += 1;
+    for (const std::uint32_t child : trie.children(landing.nodeIndex)) {
+        if (!trie.isGraftRoot(child)) {
+            continue;
+        }
+        if (const std::optional<Landing> mounted = graftEntry(trie, child, landing)) {
+            recordEndings(trie, *mounted, inflected, landings);
+        }
+    }
+}
+
+void CorrectionWalk::recordEndings(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost,
+                                   LandingCosts& landings) {
+    Landing current = landing;
+    const auto record = [&](const auto& self) -> void {
+        if (trie.node(current.nodeIndex).isWord) {
+            cost.recordAsBest(landings, current);
+        }
+        const Saved saved = save(current);
+        for (const std::uint32_t child : trie.children(saved.nodeIndex)) {
+            descend(trie, current, child);
+            self(self);
+            restore(current, saved);
+        }
+    };
+    record(record);
+}
+
+double CorrectionWalk::wordLogFrequency(const AutocompleteTrie& trie, const Landing& landing) {
+    if (landing.graftLogFrequency) {
+        return *landing.graftLogFrequency;
+    }
+    const std::uint32_t frequency = trie.node(landing.nodeIndex).frequency;
+    return std::log(static_cast<double>(std::max(frequency, SpellingTuning::unknownFrequencyFloor)));
+}
+
+double CorrectionWalk::insertionEditWeight(const AutocompleteTrie& trie, std::uint32_t node) {
+    if (isInsertableSeparator(trie.node(node).code) && !trie.isGraftRoot(node)) {
+        return SpellingTuning::separatorInsertionEditWeight;
+    }
+    return SpellingTuning::insertionEditWeight;
+}
+
+}  // namespace velk

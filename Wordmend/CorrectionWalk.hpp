@@ -1,0 +1,92 @@
+// The edit walk of the correction search: it consumes the typed characters over the word trie, exactly or
+// through weighted edits within a budget, and records every place reached at the end of the typed text
+// with the cheapest cost that reached it.
+#pragma once
+
+#include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/CharacterNeighbors.hpp"
+#include "Wordmend/EditCost.hpp"
+#include "Wordmend/Landing.hpp"
+#include "Wordmend/SpellingRuleMatcher.hpp"
+#include "Wordmend/TypedCharacters.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velk {
+
+class CorrectionWalk {
+public:
+    // Prepares the walk of one typed word: the rules, key neighbours and ligatures of every typed position
+    // are looked up here once. The trie, the typed characters and the matcher must outlive the walk.
+    CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
+                   const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
+                   const CharacterNeighbors& reachableLigatures);
+
+    // Walks on from the landing at the typed position with the cost so far, recording into `landings`.
+    void walk(std::size_t position, const Landing& landing, const EditCost& cost, LandingCosts& landings) const;
+
+    // The landing moved down to a child node, its character appended.
+    [[nodiscard]] static Landing descended(const AutocompleteTrie& trie, std::uint32_t node, const Landing& from);
+    // The landing moved into a grafted ending at a graft root below its node; none when the mount has no price
+    // in the loaded dialect.
+    [[nodiscard]] static std::optional<Landing> graftEntry(const AutocompleteTrie& trie, std::uint32_t graftRoot,
+                                                           const Landing& from);
+    // The landing moved along a rule's replacement, exactly as spelled; none when the trie does not spell it.
+    // Every graft root crossed costs one more edit.
+    [[nodiscard]] static std::optional<std::pair<Landing, EditCost>> crossing(const AutocompleteTrie& trie,
+                                                                              std::string_view replacement,
+                                                                              const Landing& from,
+                                                                              const EditCost& cost);
+    // Records every word of every priced ending grafted below the landing, one more edit each.
+    static void expandInflections(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost,
+                                  LandingCosts& landings);
+    // Records every word at or below the landing at the same cost.
+    static void recordEndings(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost,
+                              LandingCosts& landings);
+    // The log frequency of the landing's current word: its graft's price, else of its node's frequency.
+    [[nodiscard]] static double wordLogFrequency(const AutocompleteTrie& trie, const Landing& landing);
+    // Inserting a separator node is nearly free; any other node costs the ordinary insertion weight.
+    [[nodiscard]] static double insertionEditWeight(const AutocompleteTrie& trie, std::uint32_t node);
+
+private:
+    // A rule that may apply at a typed position, its replacement already coded.
+    struct RuleStep {
+        std::size_t sourceLength;
+        std::vector<std::uint8_t> replacementCodes;
+        double weight;
+    };
+
+    // What the walk needs to know about one typed character.
+    struct TypedPosition {
+        std::optional<std::uint8_t> code;
+        std::optional<std::uint8_t> caseSwap;
+        std::vector<std::uint8_t> neighbourCodes;
+        std::vector<std::uint8_t> ligatureCodes;  // only at the last position
+        std::vector<RuleStep> rules;
+        double substitutionWeight;  // infinite where the character may not be replaced
+        double deletionWeight;      // infinite where it may not be deleted
+        bool isRemovableSeparator;
+        bool isRootReentrySeparator;
+    };
+
+    void step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
+    void exactSteps(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
+    void ligatureSteps(const TypedPosition& at, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
+    void ruleSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+    void substitutionSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+    void transpositionSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+    void insertionSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+    void rootReentrySteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+
+    const AutocompleteTrie& trie_;
+    const TypedCharacters& typed_;
+    int editBudget_;
+    std::vector<TypedPosition> positions_;
+};
+
+}  // namespace velk

@@ -1,0 +1,53 @@
+#include "Wordmend/SpellingCorrection.hpp"
+
+#include "Platform/Foundation/Text.hpp"
+#include "Wordmend/SpellingTuning.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velk {
+
+SpellingCorrection SpellingCorrection::unedited(std::string word, std::int64_t frequency, int typedCharacterCount,
+                                                double lengthPenaltyExponent) {
+    const double logFrequency = std::log(static_cast<double>(std::max<std::int64_t>(frequency, 2)));
+    const double penalty =
+        SpellingTuning::lengthPenalty(extraCompletionCharacters(word, typedCharacterCount), lengthPenaltyExponent);
+    return {std::move(word), 0, 0, logFrequency - penalty};
+}
+
+bool SpellingCorrection::ranksAhead(const SpellingCorrection& lhs, const SpellingCorrection& rhs) {
+    const bool lhsIsNumber = !std::isnan(lhs.score);
+    const bool rhsIsNumber = !std::isnan(rhs.score);
+    if (lhsIsNumber != rhsIsNumber) {
+        return lhsIsNumber;
+    }
+    if (lhsIsNumber && lhs.score != rhs.score) {
+        return lhs.score > rhs.score;
+    }
+    if (lhs.substitutionCount != rhs.substitutionCount) {
+        return lhs.substitutionCount < rhs.substitutionCount;
+    }
+    if (lhs.word == rhs.word) {
+        return lhs.typedEndingCount > rhs.typedEndingCount;
+    }
+    const std::string lhsLower = text::lowercased(lhs.word);
+    const std::string rhsLower = text::lowercased(rhs.word);
+    if (lhsLower != rhsLower) {
+        return lhsLower < rhsLower;
+    }
+    return lhs.word > rhs.word;
+}
+
+int SpellingCorrection::extraCompletionCharacters(std::string_view word, int typedCharacterCount) {
+    int count = 0;
+    for (const std::string& character : text::graphemes(word)) {
+        if (std::ranges::find(SpellingTuning::insertableSeparators, character) ==
+            SpellingTuning::insertableSeparators.end()) {
+            ++count;
+        }
+    }
+    return std::max(count - typedCharacterCount, 0);
+}
+
+}  // namespace velk
