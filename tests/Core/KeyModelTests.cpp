@@ -1,5 +1,6 @@
 #include "Core/KeyModel.hpp"
 
+#include "Core/KeyboardConditions.hpp"
 #include "Core/LigatureFormation.hpp"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,30 @@ TEST(KeyModel, AlternatesFollowTheFaceTheKeyShows) {
     EXPECT_EQ(key.alternatives(ShiftState::base), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(key.alternatives(ShiftState::shifted), std::vector<std::string>{"z"});
     EXPECT_EQ(key.alternatives(ShiftState::autoCapitalized), std::nullopt);
+}
+
+TEST(KeyModel, ShowsWhenItsOwnConditionsAdmitIt) {
+    struct Case {
+        std::vector<std::string> active;
+        bool shows;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"compact"}, true},
+        {{"compact", "globe-required"}, true},
+        {{"compact", "ipad"}, false},
+        {{"full-size"}, false},
+    };
+    const KeyModel key({.identifier = "a", .primaryLabel = "a", .when = "compact", .unless = "ipad"});
+    const KeyModel unconditional({.identifier = "a", .primaryLabel = "a"});
+    for (const Case& c : cases) {
+        KeyboardConditions conditions;
+        for (const std::string& name : c.active) {
+            conditions.set(name, true);
+        }
+        EXPECT_EQ(key.shouldShow(conditions), c.shows) << c.active.size();
+        EXPECT_TRUE(unconditional.shouldShow(conditions));
+    }
 }
 
 TEST(KeyModel, NamedKindsCompareShiftAndCapsLockExactlyAndDeleteAndReturnInAnyCase) {
