@@ -105,6 +105,9 @@ TEST(KeyModel, FacesUnderEveryShiftState) {
         // "P" is not the option-shift face, so a sentence start keeps the option face.
         {"shavian", shavianKey(), ShiftState::autoCapitalized, peep, "p", peep, "p", KeyBinding(peep), false},
         {"shavian", shavianKey(), ShiftState::shifted, bib, "b", bib, "b", KeyBinding(bib), false},
+        // An option face other than the letter's sound types itself.
+        {"shavian with a symbol", KeyModel({.identifier = peep, .primaryLabel = peep, .optionOutput = "\u00A7"}),
+         ShiftState::base, peep, "\u00A7", peep, "\u00A7", std::nullopt, false},
         {"latin", latinKey(), ShiftState::base, "e", "\u00E9", "e", "\u00E9", std::nullopt, false},
         {"latin", latinKey(), ShiftState::autoCapitalized, "E", "\u00C9", "E", "\u00C9", std::nullopt, false},
         {"latin", latinKey(), ShiftState::shifted, "E", "\u00C9", "E", "\u00C9", std::nullopt, false},
