@@ -210,6 +210,7 @@ std::vector<SpellingCorrectionRule> KeyLayerModel::shiftLayerRules(const Ligatur
         }
     }
     std::vector<SpellingCorrectionRule> rules;
+    rules.reserve(pairs.size());
     for (const auto& [tap, shifted] : pairs) {
         rules.push_back(shiftLayerRule(tap, shifted));
     }
