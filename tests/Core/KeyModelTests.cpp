@@ -1,5 +1,6 @@
 #include "Core/KeyModel.hpp"
 
+#include "Core/KeyboardConditions.hpp"
 #include "Core/LigatureFormation.hpp"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,9 @@ TEST(KeyModel, FacesUnderEveryShiftState) {
         // "P" is not the option-shift face, so a sentence start keeps the option face.
         {"shavian", shavianKey(), ShiftState::autoCapitalized, peep, "p", peep, "p", KeyBinding(peep), false},
         {"shavian", shavianKey(), ShiftState::shifted, bib, "b", bib, "b", KeyBinding(bib), false},
+        // An option face other than the letter's sound types itself.
+        {"shavian with a symbol", KeyModel({.identifier = peep, .primaryLabel = peep, .optionOutput = "\u00A7"}),
+         ShiftState::base, peep, "\u00A7", peep, "\u00A7", std::nullopt, false},
         {"latin", latinKey(), ShiftState::base, "e", "\u00E9", "e", "\u00E9", std::nullopt, false},
         {"latin", latinKey(), ShiftState::autoCapitalized, "E", "\u00C9", "E", "\u00C9", std::nullopt, false},
         {"latin", latinKey(), ShiftState::shifted, "E", "\u00C9", "E", "\u00C9", std::nullopt, false},
@@ -310,6 +314,30 @@ TEST(KeyModel, AlternatesFollowTheFaceTheKeyShows) {
     EXPECT_EQ(key.alternatives(ShiftState::base), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(key.alternatives(ShiftState::shifted), std::vector<std::string>{"z"});
     EXPECT_EQ(key.alternatives(ShiftState::autoCapitalized), std::nullopt);
+}
+
+TEST(KeyModel, ShowsWhenItsOwnConditionsAdmitIt) {
+    struct Case {
+        std::vector<std::string> active;
+        bool shows;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"compact"}, true},
+        {{"compact", "globe-required"}, true},
+        {{"compact", "ipad"}, false},
+        {{"full-size"}, false},
+    };
+    const KeyModel key({.identifier = "a", .primaryLabel = "a", .when = "compact", .unless = "ipad"});
+    const KeyModel unconditional({.identifier = "a", .primaryLabel = "a"});
+    for (const Case& c : cases) {
+        KeyboardConditions conditions;
+        for (const std::string& name : c.active) {
+            conditions.set(name, true);
+        }
+        EXPECT_EQ(key.shouldShow(conditions), c.shows) << c.active.size();
+        EXPECT_TRUE(unconditional.shouldShow(conditions));
+    }
 }
 
 TEST(KeyModel, NamedKindsCompareShiftAndCapsLockExactlyAndDeleteAndReturnInAnyCase) {
