@@ -126,6 +126,20 @@ std::string KeyboardDefinitionLoader::stripJSONComments(std::string_view bytes) 
     return output;
 }
 
+KeyMapping KeyboardDefinitionLoader::decodeMapping(std::string_view family, const Bundle* bundle,
+                                                   const std::shared_ptr<LoggerProtocol>& logger) {
+    return decodeResource(std::string(family) + "-mapping", bundle, *logger, &KeyMapping::decode);
+}
+
+KeyboardDefinitionLoader::Sources KeyboardDefinitionLoader::loadSources(std::string_view family, const Bundle* bundle,
+                                                                        const std::shared_ptr<LoggerProtocol>& logger) {
+    KeyMapping mapping = decodeMapping(family, bundle, logger);
+    LayoutGeometry geometry = decodeGeometry(mapping.geometry, bundle, logger);
+    CustomizableMapping& faces = mapping.customizable;
+    faces.option = faces.automaticOptionFaces(geometry, faces.option);
+    return {std::move(geometry), std::move(mapping)};
+}
+
 LayoutGeometry KeyboardDefinitionLoader::decodeGeometry(std::string_view name, const Bundle* bundle,
                                                         const std::shared_ptr<LoggerProtocol>& logger) {
     return decodeResource(std::string(name) + "-geometry", bundle, *logger, &LayoutGeometry::decode);

@@ -2,6 +2,7 @@
 // geometry it names. It is the only reader of these files.
 #pragma once
 
+#include "Core/KeyMapping.hpp"
 #include "Core/LayoutGeometry.hpp"
 #include "Core/LoggerProtocol.hpp"
 #include "Platform/Foundation/Error.hpp"
@@ -51,8 +52,22 @@ public:
     // Throws LoaderError::invalidFormat for bytes that are not UTF-8.
     [[nodiscard]] static std::string stripJSONComments(std::string_view bytes);
 
-    // The geometry file name + "-geometry.json", found in the bundle (the core library's when none is
-    // given) or else in the application's. Logs a failure at error level and throws LoaderError.
+    // A family's key mapping with the geometry it names.
+    struct Sources {
+        LayoutGeometry geometry;
+        KeyMapping mapping;  // its option faces completed with the automatic ones
+    };
+
+    // The mapping file family + "-mapping.json", then the geometry it names, with the mapping's option
+    // faces worked out over that geometry beside those the file declares. Throws LoaderError.
+    [[nodiscard]] static Sources loadSources(std::string_view family, const Bundle* bundle,
+                                             const std::shared_ptr<LoggerProtocol>& logger);
+
+    // One definition file: family + "-mapping.json" or geometry name + "-geometry.json", found in the
+    // bundle (the core library's when none is given) or else in the application's. Logs a failure at
+    // error level with the file's name and throws LoaderError. The templates read their files this way.
+    [[nodiscard]] static KeyMapping decodeMapping(std::string_view family, const Bundle* bundle,
+                                                  const std::shared_ptr<LoggerProtocol>& logger);
     [[nodiscard]] static LayoutGeometry decodeGeometry(std::string_view name, const Bundle* bundle,
                                                        const std::shared_ptr<LoggerProtocol>& logger);
 };

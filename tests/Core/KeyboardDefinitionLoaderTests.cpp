@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,53 @@ TEST(KeyboardDefinitionLoader, FindsAResourceInTheMainBundleWhenTheGivenOneLacks
     const auto logger = std::make_shared<RecordingLogger>();
     const LayoutGeometry geometry = KeyboardDefinitionLoader::decodeGeometry("imperial", &fixtures(), logger);
     EXPECT_EQ(geometry.variants.size(), 2U);
+}
+
+// The families of the shipped mapping files, in name order.
+std::vector<std::string> shippedFamilies() {
+    std::vector<std::string> families;
+    for (const auto& entry : std::filesystem::directory_iterator(Bundle::core().root())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-mapping.json")) {
+            families.push_back(name.substr(0, name.size() - std::string("-mapping.json").size()));
+        }
+    }
+    std::ranges::sort(families);
+    return families;
+}
+
+TEST(KeyboardDefinitionLoader, ReadsEveryShippedFile) {
+    EXPECT_EQ(shippedFamilies(),
+              (std::vector<std::string>{"2layer", "duvo", "igc", "imperial", "numbers", "qwerty", "velk-qwerty"}));
+    std::set<std::string> geometries;
+    for (const std::string& family : shippedFamilies()) {
+        const auto logger = std::make_shared<RecordingLogger>();
+        const auto sources = KeyboardDefinitionLoader::loadSources(family, nullptr, logger);
+        EXPECT_FALSE(sources.geometry.variants.empty()) << family;
+        EXPECT_TRUE(logger->lines.empty()) << family;
+        geometries.insert(sources.mapping.geometry);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(Bundle::core().root())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-geometry.json")) {
+            const std::string geometry = name.substr(0, name.size() - std::string("-geometry.json").size());
+            EXPECT_NO_THROW(
+                (void)KeyboardDefinitionLoader::decodeGeometry(geometry, nullptr, std::make_shared<RecordingLogger>()))
+                << geometry;
+            geometries.insert(geometry);
+        }
+    }
+    EXPECT_EQ(geometries, (std::set<std::string>{"imperial", "numbers", "qwerty", "ten-column", "velk-qwerty"}));
+}
+
+TEST(KeyboardDefinitionLoader, WorksOutOptionFacesOverTheGeometry) {
+    const auto sources =
+        KeyboardDefinitionLoader::loadSources("imperial", nullptr, std::make_shared<RecordingLogger>());
+    const auto& option = sources.mapping.customizable.option;
+    // A letter key types its sound; a key that types no letter keeps the face the file gives it.
+    EXPECT_EQ(option.at("h"), "p");
+    EXPECT_EQ(option.at("-"), "–");
+    EXPECT_EQ(option.at("!"), "!");
 }
 
 TEST(KeyboardDefinitionLoader, RefusesGeometryFilesThatDoNotLoad) {
