@@ -1,5 +1,6 @@
 #include "Core/KeyModel.hpp"
 
+#include "Core/KeyboardConditions.hpp"
 #include "Core/LetterIPA.hpp"
 #include "Core/LigatureFormation.hpp"
 #include "Platform/Foundation/Error.hpp"
@@ -183,6 +184,10 @@ bool KeyModel::offersSlideFace(const std::function<std::optional<std::string>()>
 }
 
 bool KeyModel::hasShiftedOutput() const { return shiftedOutput_ && !isBlank(*shiftedOutput_); }
+
+bool KeyModel::shouldShow(const KeyboardConditions& conditions) const {
+    return KeyboardConditions::admits({when_}, {unless_}, conditions.activeConditions());
+}
 
 bool KeyModel::isShiftKey() const { return identifier_ == "shift" || identifier_ == "shift2"; }
 

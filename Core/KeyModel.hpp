@@ -15,6 +15,8 @@
 
 namespace velk {
 
+class KeyboardConditions;
+
 // An immutable value, identified by `id` within a list of keys; it has no equality of its own.
 class KeyModel {
 public:
@@ -118,6 +120,9 @@ public:
     [[nodiscard]] bool offersSlideFace(const std::function<std::optional<std::string>()>& after) const;
     // A shift face that is not blank.
     [[nodiscard]] bool hasShiftedOutput() const;
+
+    // Whether the key's own `when` and `unless` admit it under the active conditions.
+    [[nodiscard]] bool shouldShow(const KeyboardConditions& conditions) const;
 
     // "shift" or "shift2", exactly.
     [[nodiscard]] bool isShiftKey() const;
