@@ -146,7 +146,12 @@ std::vector<std::vector<Member<Element>>> interleave(const std::vector<std::vect
     for (std::size_t sequence = 0; sequence < sequences.size(); ++sequence) {
         for (const Element& element : sequences[sequence]) {
             if (const auto held = anchor(element)) {
-                holders[*held].push_back(sequence);
+                // Validated geometries hold an anchor once per sequence; one built otherwise that repeats
+                // it then fails on order instead of merging an element twice.
+                auto& list = holders[*held];
+                if (list.empty() || list.back() != sequence) {
+                    list.push_back(sequence);
+                }
             }
         }
     }
@@ -362,6 +367,7 @@ KeyboardRow keyboardRow(const std::vector<std::pair<const Variant*, const Layout
     std::vector<KeyModel> keys;
     for (const auto& members : slots) {
         std::vector<std::pair<const Variant*, Position>> slot;
+        slot.reserve(members.size());
         for (const Member<Position>& member : members) {
             slot.emplace_back(merging[member.sequence].first, member.element);
         }
@@ -448,6 +454,7 @@ std::vector<KeyboardRow> LayoutResolver::rows(const LayoutGeometry& geometry, co
     std::vector<KeyboardRow> rows;
     for (const auto& members : merged) {
         std::vector<std::pair<const Variant*, const LayoutGeometry::Row*>> merging;
+        merging.reserve(members.size());
         for (const Member<const LayoutGeometry::Row*>& member : members) {
             merging.emplace_back(variants[member.sequence], member.element);
         }
