@@ -1,6 +1,6 @@
-// Writes the words of one script, with their dialects and frequencies, as a "VLKT" trie file: children in
-// code order, the best completions of every dialect baked into each node, and shared word endings grafted
-// where that makes the file smaller without losing a frequency.
+// Writes the words of one script, with their dialects and frequencies, as a "VLKT" trie file: the best
+// completions of every dialect baked into each node, and shared word endings grafted where that makes the
+// file smaller without losing a frequency.
 #pragma once
 
 #include <cstddef>
