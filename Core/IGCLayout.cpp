@@ -2,12 +2,18 @@
 
 #include "Core/KeyboardDefinitionLoader.hpp"
 #include "Core/LigatureFormation.hpp"
+#include "Core/SelectedShavianLayout.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 #include <array>
 #include <string>
 
 namespace velk {
+
+KeyboardLayoutModel IGCLayout::createLayout(const SelectedShavianLayout& selected,
+                                            const std::shared_ptr<LoggerProtocol>& logger) {
+    return createLayout(selected.keyboardLayout(), selected.choice().layerName(), logger);
+}
 
 KeyboardLayoutModel IGCLayout::createLayout(const KeyboardLayout& shavianLayout, std::string_view named,
                                             const std::shared_ptr<LoggerProtocol>& logger) {

@@ -12,11 +12,16 @@
 
 namespace velk {
 
+class SelectedShavianLayout;
+
 // Main thread only: creating a layout installs its ligatures as the ones that typing forms.
 class IGCLayout {
 public:
     IGCLayout() = delete;
 
+    // The keyboard of the selection, whose main layer is named after its choice.
+    [[nodiscard]] static KeyboardLayoutModel createLayout(const SelectedShavianLayout& selected,
+                                                          const std::shared_ptr<LoggerProtocol>& logger);
     // Loads the companions from the core library's bundle, installs the main layout's ligatures (none
     // installs an empty table) and assembles. A companion that does not load means a broken installation
     // and stops the program.

@@ -1,8 +1,11 @@
 #include "Core/IGCLayout.hpp"
 
+#include "Core/CustomLayoutLibraryFolder.hpp"
 #include "Core/KeyboardDefinitionLoader.hpp"
 #include "Core/LigatureFormation.hpp"
+#include "Core/SelectedShavianLayout.hpp"
 #include "support/RecordingLogger.hpp"
+#include "support/TemporaryConfigHome.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,31 @@ TEST(IGCLayout, CreatingALayoutInstallsItsLigaturesAndAnEmptyTableWithoutAny) {
     EXPECT_TRUE(without.ligatures.empty());
     EXPECT_TRUE(LigatureFormation::installedLigatures().empty());
     EXPECT_EQ(sortedLayerNames(without), (std::vector<std::string>{"custom", "numbers", "qwerty"}));
+}
+
+TEST(IGCLayout, ASelectionIsAssembledUnderItsChoicesLayerName) {
+    const testing::CustomLayoutLibraryFolder folder;
+    struct Case {
+        LayoutChoice choice;
+        std::string layerName;
+    };
+    const Case cases[] = {
+        {LayoutChoice::template_(Layout::velkDUVO), "duvo"},
+        // A custom layout whose file is missing is typed through the fall-back under its own layer name.
+        {LayoutChoice::custom("Gone"), "custom"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.layerName);
+        const auto selected = SelectedShavianLayout::load(test.choice, nullptr, folder.library, logger());
+        const auto model = IGCLayout::createLayout(selected, logger());
+
+        auto expected = std::vector<std::string>{test.layerName, "numbers", "qwerty"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sortedLayerNames(model), expected);
+        EXPECT_EQ(model.defaultLayerName, test.layerName);
+        ASSERT_NE(model.defaultLayer(), nullptr);
+        EXPECT_EQ(outputs(model.defaultLayer()->rows()), outputs(selected.keyboardLayout().rows()));
+    }
 }
 
 TEST(IGCLayout, DefinitionsWithoutALayerStopTheProgram) {
