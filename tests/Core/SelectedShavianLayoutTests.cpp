@@ -8,6 +8,7 @@
 #include "Core/UserSettings.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Json.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 #include "support/RecordingLogger.hpp"
 #include "support/TemporaryConfigHome.hpp"
 #include "support/TemporaryDirectory.hpp"
@@ -253,6 +254,21 @@ TEST(SelectedShavianLayout, OnlyABuiltInLayoutThatDoesNotLoadFails) {
             EXPECT_EQ(error.kind(), LoaderError::Kind::invalidFormat);
         }
     }
+}
+
+TEST(SelectedShavianLayout, AnInstalledLayoutThatDoesNotLoadStopsTheProgram) {
+    // A fresh process, so that the resource folder is chosen inside the statement: one without any files.
+    // Nothing in the statement touches the disk, so the dying process leaves nothing behind.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            setenv("VELK_RESOURCES", "/nonexistent/velk-keys", 1);
+            UserDefaults defaults("/nonexistent/defaults.json");
+            const CustomLayoutLibrary library("/nonexistent/Layouts", defaults);
+            (void)SelectedShavianLayout::loadInstalled(LayoutChoice::template_(Layout::velkDUVO), library,
+                                                       std::make_shared<SilentLogger>());
+        },
+        "Failed to load the duvo keyboard layout: fileNotFound");
 }
 
 }  // namespace
