@@ -1,0 +1,216 @@
+// The ranked correction search on misspelled words, timed word by word on one thread, and hunspell's
+// suggestions for the same Latin words in the same run. Needs the generated trie files.
+#include "Core/BundleResourceLoader.hpp"
+#include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
+#include "Wordmend/Dialect.hpp"
+#include "Wordmend/LatinKeyboardAdjacency.hpp"
+#include "Wordmend/LatinSpellingCorrectionRules.hpp"
+#include "Wordmend/SpellingCorrectionRules.hpp"
+#include "Wordmend/SpellingTuning.hpp"
+
+#include <benchmark/benchmark.h>
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace velk;
+
+constexpr int maxResults = 5;
+
+struct Misspelling {
+    std::string typed;
+    std::string meant;
+};
+
+// The first two tab-separated fields of every line that is not a comment.
+std::vector<Misspelling> misspellings(std::string_view file) {
+    std::ifstream in(std::filesystem::path(VELK_BENCH_DATA) / file);
+    std::vector<Misspelling> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || line.front() == '#' || tab == std::string::npos) {
+            continue;
+        }
+        const std::size_t end = line.find('\t', tab + 1);
+        words.push_back({line.substr(0, tab), line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1)});
+    }
+    return words;
+}
+
+// Loaded once for the whole run; none, with the reason, when the file cannot be loaded.
+struct LoadedTrie {
+    std::unique_ptr<AutocompleteTrie> trie;
+    std::string failure;
+};
+
+const LoadedTrie& loadedTrie(const std::string& script) {
+    static std::vector<std::pair<std::string, LoadedTrie>> loaded;
+    for (const auto& [name, trie] : loaded) {
+        if (name == script) {
+            return trie;
+        }
+    }
+    LoadedTrie result{std::make_unique<AutocompleteTrie>(std::make_unique<BundleResourceLoader>()), {}};
+    try {
+        result.trie->build(script, Dialect::gb);
+    } catch (const std::exception& error) {
+        result.failure = script + " trie: " + error.what() + " (run scripts/setup to generate the word data)";
+    }
+    return loaded.emplace_back(script, std::move(result)).second;
+}
+
+// The Shavian letters of the Imperial Good Companion arrangement on the QWERTY letter keys, whose
+// neighbours give the key slips of a Shavian typist.
+CharacterNeighbors imperialGoodCompanionNeighbours() {
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"q", "𐑭"}, {"w", "𐑷"}, {"e", "𐑵"}, {"r", "𐑱"}, {"t", "𐑳"}, {"y", "𐑓"}, {"u", "𐑞"}, {"i", "𐑤"}, {"o", "𐑥"},
+        {"p", "𐑒"}, {"a", "𐑪"}, {"s", "𐑨"}, {"d", "𐑦"}, {"f", "𐑩"}, {"g", "𐑧"}, {"h", "𐑐"}, {"j", "𐑯"}, {"k", "𐑑"},
+        {"l", "𐑮"}, {"z", "𐑾"}, {"x", "𐑲"}, {"c", "𐑴"}, {"v", "𐑰"}, {"b", "𐑚"}, {"n", "𐑝"}, {"m", "𐑟"},
+    };
+    const auto letterOn = [&](const std::string& key) {
+        return std::ranges::find(keys, key, &std::pair<std::string, std::string>::first)->second;
+    };
+    CharacterNeighbors neighbours;
+    for (const auto& [key, neighbourKeys] : LatinKeyboardAdjacency::qwertyNeighbors()) {
+        for (const std::string& neighbourKey : neighbourKeys) {
+            neighbours[letterOn(key)].insert(letterOn(neighbourKey));
+        }
+    }
+    return neighbours;
+}
+
+class Timings {
+public:
+    template <class Work>
+    void time(Work&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto end = std::chrono::steady_clock::now();
+        milliseconds_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+
+    // The time below which this share of the words ran (nearest rank).
+    [[nodiscard]] double percentile(double share) {
+        std::ranges::sort(milliseconds_);
+        const auto rank = static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1) + 0.5);
+        return milliseconds_[rank];
+    }
+
+private:
+    std::vector<double> milliseconds_;
+};
+
+struct Search {
+    const std::vector<SpellingCorrectionRule>& rules;
+    double lengthPenaltyExponent;
+    CharacterNeighbors adjacency;
+};
+
+// Whether the word meant is among the first corrections offered.
+bool offers(const std::vector<SpellingCorrection>& corrections, const std::string& meant) {
+    return std::ranges::find(corrections, meant, &SpellingCorrection::word) != corrections.end();
+}
+
+void reportSearch(benchmark::State& state, Timings& timings, std::size_t offered, std::size_t searched,
+                  const std::string& prefix) {
+    state.counters[prefix + "median_ms"] = timings.percentile(0.5);
+    state.counters[prefix + "p99_ms"] = timings.percentile(0.99);
+    state.counters[prefix + "offered"] = static_cast<double>(offered) / static_cast<double>(searched);
+}
+
+void correctionSearch(benchmark::State& state, const std::string& script, const std::string& file,
+                      const Search& search) {
+    const LoadedTrie& loaded = loadedTrie(script);
+    if (!loaded.trie->isBuilt()) {
+        state.SkipWithError(loaded.failure.c_str());
+        return;
+    }
+    const CorrectionSearch searcher(*loaded.trie);
+    const std::vector<Misspelling> words = misspellings(file);
+    Timings timings;
+    std::size_t offered = 0;
+    std::size_t searched = 0;
+    for (auto _ : state) {
+        for (const Misspelling& word : words) {
+            LookupResult result;
+            timings.time([&] {
+                result = searcher.lookUp(word.typed, search.rules, search.lengthPenaltyExponent, search.adjacency, {},
+                                         maxResults, {}, {}, {});
+            });
+            offered += offers(result.corrections, word.meant) ? 1 : 0;
+            ++searched;
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.counters["words"] = static_cast<double>(words.size());
+    reportSearch(state, timings, offered, searched, "");
+}
+
+void ShavianCorrectionSearch(benchmark::State& state) {
+    correctionSearch(state, "shavian", "shavian-misspellings.tsv",
+                     {SpellingCorrectionRules::directedRules(), SpellingTuning::shavianLengthPenaltyExponent,
+                      imperialGoodCompanionNeighbours()});
+}
+
+// Each word is searched by both, one after the other, so that both see the same machine state.
+void LatinCorrectionSearchAgainstHunspell(benchmark::State& state) {
+    const LoadedTrie& loaded = loadedTrie("latin");
+    if (!loaded.trie->isBuilt()) {
+        state.SkipWithError(loaded.failure.c_str());
+        return;
+    }
+    const CorrectionSearch searcher(*loaded.trie);
+    Hunspell hunspell("/usr/share/hunspell/en_GB.aff", "/usr/share/hunspell/en_GB.dic");
+    const std::vector<Misspelling> words = misspellings("latin-misspellings.tsv");
+    Timings ours;
+    Timings theirs;
+    std::size_t offeredByUs = 0;
+    std::size_t offeredByHunspell = 0;
+    std::size_t searched = 0;
+    for (auto _ : state) {
+        for (const Misspelling& word : words) {
+            LookupResult result;
+            ours.time([&] {
+                result = searcher.lookUp(word.typed, LatinSpellingCorrectionRules::directedRules(),
+                                         SpellingTuning::latinLengthPenaltyExponent,
+                                         LatinKeyboardAdjacency::qwertyNeighbors(), {}, maxResults, {}, {}, {});
+            });
+            std::vector<std::string> suggested;
+            theirs.time([&] { suggested = hunspell.suggest(word.typed); });
+            offeredByUs += offers(result.corrections, word.meant) ? 1 : 0;
+            const auto firstSuggestions = suggested | std::views::take(maxResults);
+            offeredByHunspell += std::ranges::find(firstSuggestions, word.meant) != firstSuggestions.end() ? 1 : 0;
+            ++searched;
+            benchmark::DoNotOptimize(result);
+            benchmark::DoNotOptimize(suggested);
+        }
+    }
+    state.counters["words"] = static_cast<double>(words.size());
+    const double ourMedian = ours.percentile(0.5);
+    const double theirMedian = theirs.percentile(0.5);
+    reportSearch(state, ours, offeredByUs, searched, "");
+    state.counters["hunspell_median_ms"] = theirMedian;
+    state.counters["hunspell_p99_ms"] = theirs.percentile(0.99);
+    state.counters["hunspell_offered"] = static_cast<double>(offeredByHunspell) / static_cast<double>(searched);
+    state.counters["median_ratio"] = theirMedian / ourMedian;
+}
+
+}  // namespace
+
+BENCHMARK(ShavianCorrectionSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LatinCorrectionSearchAgainstHunspell)->Unit(benchmark::kMillisecond)->Iterations(1);
