@@ -216,17 +216,15 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
     const TypedPosition& at = positions_[position];
     if (cost.editCount >= editBudget_ && position + 1 < typed_.size()) {
         // Out of edits before the last character (most steps are): only the typed character can follow.
-        forEachMatchingChild(trie_, landing.nodeIndex, at.code, at.caseSwap, [&](std::uint32_t child) {
-            enterTyped(position + 1, {child, trie_.node(child).code, trie_.isGraftRoot(child)}, landing, cost,
-                       landings);
-        });
+        forEachMatchingChild(trie_, landing.nodeIndex, at.code, at.caseSwap,
+                             [&](std::uint32_t child) { enterTyped(position + 1, child, landing, cost, landings); });
         return;
     }
     // Every step consumes a typed character, so no two steps at one position are under way at once.
     std::vector<Child>& children = childrenAt_[position];
     children.clear();
     for (const std::uint32_t child : trie_.children(landing.nodeIndex)) {
-        children.push_back({child, trie_.node(child).code, trie_.isGraftRoot(child)});
+        children.push_back({child, trie_.node(child).code});
     }
 
     exactSteps(position, children, landing, cost, landings);
@@ -254,13 +252,14 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
 }
 
 // Enters the child and walks on at the position, an entered graft root adding an edit and a typed ending.
-void CorrectionWalk::enterTyped(std::size_t position, const Child& child, Landing& landing, EditCost cost,
+void CorrectionWalk::enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost,
                                 LandingCosts& landings) const {
     const Saved saved = save(landing);
-    if (!enter(trie_, landing, child.index, child.graftRoot)) {
+    const bool graftRoot = trie_.isGraftRoot(child);
+    if (!enter(trie_, landing, child, graftRoot)) {
         return;
     }
-    if (child.graftRoot) {
+    if (graftRoot) {
         cost.editCount += 1;
         cost.typedEndingCount += 1;
     }
@@ -273,7 +272,7 @@ void CorrectionWalk::exactSteps(std::size_t position, std::span<const Child> chi
     const TypedPosition& at = positions_[position];
     for (const Child& child : children) {
         if (child.code == at.code || child.code == at.caseSwap) {
-            enterTyped(position + 1, child, landing, cost, landings);
+            enterTyped(position + 1, child.index, landing, cost, landings);
         }
     }
 }
@@ -284,11 +283,12 @@ void CorrectionWalk::ligatureSteps(const TypedPosition& at, std::span<const Chil
     const Saved saved = save(landing);
     for (const std::uint8_t code : at.ligatureCodes) {
         const Child* child = firstWithCode(children, code);
-        if (child == nullptr || !enter(trie_, landing, child->index, child->graftRoot)) {
+        const bool graftRoot = child != nullptr && trie_.isGraftRoot(child->index);
+        if (child == nullptr || !enter(trie_, landing, child->index, graftRoot)) {
             continue;
         }
         EditCost next = cost;
-        if (child->graftRoot) {
+        if (graftRoot) {
             next.editCount += 1;
             next.typedEndingCount += 1;
         }
@@ -319,11 +319,12 @@ void CorrectionWalk::substitutionSteps(std::size_t position, std::span<const Chi
     const Saved saved = save(landing);
     for (const std::uint8_t code : at.neighbourCodes) {
         const Child* child = firstWithCode(children, code);
-        if (child == nullptr || !enter(trie_, landing, child->index, child->graftRoot)) {
+        const bool graftRoot = child != nullptr && trie_.isGraftRoot(child->index);
+        if (child == nullptr || !enter(trie_, landing, child->index, graftRoot)) {
             continue;
         }
         EditCost next = withWeight(slip, at.substitutionWeight);
-        next.editCount += child->graftRoot ? 1 : 0;
+        next.editCount += graftRoot ? 1 : 0;
         step(position + 1, landing, next, landings);
         restore(landing, saved);
     }
@@ -342,17 +343,17 @@ void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Ch
         if (first.code != next.code && first.code != next.caseSwap) {
             continue;
         }
-        if (!enter(trie_, landing, first.index, first.graftRoot)) {
+        const bool firstIsGraftRoot = trie_.isGraftRoot(first.index);
+        if (!enter(trie_, landing, first.index, firstIsGraftRoot)) {
             continue;
         }
         EditCost afterFirst = swapped;
-        if (first.graftRoot) {
+        if (firstIsGraftRoot) {
             afterFirst.editCount += 1;
             afterFirst.typedEndingCount += 1;
         }
         forEachMatchingChild(trie_, first.index, here.code, here.caseSwap, [&](std::uint32_t second) {
-            enterTyped(position + 2, {second, trie_.node(second).code, trie_.isGraftRoot(second)}, landing, afterFirst,
-                       landings);
+            enterTyped(position + 2, second, landing, afterFirst, landings);
         });
         restore(landing, saved);
     }
@@ -380,15 +381,15 @@ void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child>
                 continue;
             }
             if (!entered) {
-                if (!enter(trie_, landing, inserted.index, inserted.graftRoot)) {
+                const bool insertedIsGraftRoot = trie_.isGraftRoot(inserted.index);
+                if (!enter(trie_, landing, inserted.index, insertedIsGraftRoot)) {
                     break;
                 }
                 entered = true;
                 afterInsertion = withWeight(slip, insertionEditWeight(trie_, inserted.index));
-                afterInsertion.editCount += inserted.graftRoot ? 1 : 0;
+                afterInsertion.editCount += insertedIsGraftRoot ? 1 : 0;
             }
-            enterTyped(position + 1, {typedChild, code, trie_.isGraftRoot(typedChild)}, landing, afterInsertion,
-                       landings);
+            enterTyped(position + 1, typedChild, landing, afterInsertion, landings);
         }
         if (entered) {
             restore(landing, saved);

@@ -58,7 +58,6 @@ public:
     struct Child {
         std::uint32_t index;
         std::uint8_t code;
-        bool graftRoot;
     };
 
 private:
@@ -84,7 +83,7 @@ private:
     };
 
     void step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
-    void enterTyped(std::size_t position, const Child& child, Landing& landing, EditCost cost,
+    void enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost,
                     LandingCosts& landings) const;
     void exactSteps(std::size_t position, std::span<const Child> children, Landing& landing, const EditCost& cost,
                     LandingCosts& landings) const;
