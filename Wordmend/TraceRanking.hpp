@@ -1,0 +1,44 @@
+// The trie-side half of the swipe walk, the same for every trace: the landings of the spots a walk reached
+// and their ranking as results.
+#pragma once
+
+#include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
+#include "Wordmend/Landing.hpp"
+#include "Wordmend/SpellingCorrection.hpp"
+#include "Wordmend/TrieSpot.hpp"
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace velk {
+
+// The least weight at which the walk reached each spot.
+using SpotWeights = std::unordered_map<TrieSpot, double>;
+
+class TraceRanking {
+public:
+    // The trie must be built and outlive the ranking.
+    explicit TraceRanking(const AutocompleteTrie& trie) : trie_(trie), search_(trie) {}
+
+    // The landing of a spot with the word spelled down to it; none for a spot inside an ending whose mount
+    // has no price in the loaded dialect.
+    [[nodiscard]] std::optional<Landing> landing(const TrieSpot& spot) const;
+
+    // The words among the unsettled spots (with their completions when completing prefixes) and among the
+    // settled ones, with the traced user words, ranked without length penalty, the first maxResults.
+    [[nodiscard]] std::vector<SpellingCorrection> ranked(
+        const SpotWeights& unsettled, const SpotWeights& settled, bool completingPrefixes, int maxResults,
+        const CorrectionSearch::ContextMultiplier& contextMultiplier,
+        std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
+
+private:
+    void addLandings(const SpotWeights& spots, bool wordsOnly, LandingCosts& into) const;
+
+    const AutocompleteTrie& trie_;
+    CorrectionSearch search_;
+};
+
+}  // namespace velk

@@ -1,0 +1,403 @@
+#include "Core/CustomLayoutLibrary.hpp"
+
+#include "Core/CustomLayoutLibraryFolder.hpp"
+#include "Platform/Foundation/Files.hpp"
+#include "Platform/Foundation/Json.hpp"
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velk {
+namespace {
+
+using Folder = testing::CustomLayoutLibraryFolder;
+using LibraryError = CustomLayoutLibrary::LibraryError;
+using Layout = UserSettings::KeyboardLayout;
+
+const CustomLayout::Date monday = CustomLayout::Date(std::chrono::seconds(1'700'000'000));
+const CustomLayout::Date tuesday = monday + std::chrono::hours(24) + std::chrono::microseconds(250);
+
+// A layout that saves and lists but does not validate: it binds no key.
+CustomLayout bare(std::string name) { return CustomLayout(Layout::imperial, std::move(name), CustomizableMapping{}); }
+
+// The error of the given type that the step throws, if it throws one.
+template <class ErrorType>
+std::optional<ErrorType> thrown(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ErrorType& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<LibraryError> libraryError(const std::function<void()>& step) { return thrown<LibraryError>(step); }
+
+CustomLayout storedLayout(const Folder& folder, const std::string& fileName) {
+    const auto value = json::parse(folder.contents(fileName).value());
+    return CustomLayout::decode(json::Decoder(value), false);
+}
+
+TEST(CustomLayoutLibrary, ARecordRoundTripsThroughTheFolder) {
+    Folder folder;
+    auto layout = bare("Mine");
+    layout.customizable.keys = {{"q", "\U00010450"}, {"Q", "\U0001045A"}};
+    layout.customizable.option = {{"q", "p"}};
+    layout.description = "Mine, with a rounder r";
+    layout.shavianDisplayName = "\U00010465\U00010472\U00010468";
+    layout.author = "Tester";
+    layout.mobileGeometry = MobileGeometry::tenColumn;
+    const auto written = folder.library.save(layout, std::nullopt, tuesday);
+    EXPECT_EQ(written.updatedAt, tuesday);
+    EXPECT_TRUE(written.hasSameContent(layout));
+    EXPECT_EQ(storedLayout(folder, "Mine.json"), written);
+    EXPECT_EQ(folder.library.record(LayoutChoice::custom("Mine")), folder.contents("Mine.json"));
+    EXPECT_EQ(folder.library.record(LayoutChoice::custom("Gone")), std::nullopt);
+    EXPECT_EQ(folder.library.record(LayoutChoice::template_(Layout::igc)), std::nullopt);
+    EXPECT_EQ(folder.library.offered(LayoutChoice::custom("Mine")), LayoutChoice::custom("Mine"));
+    EXPECT_EQ(folder.library.offered(LayoutChoice::custom("Gone")), std::nullopt);
+    EXPECT_EQ(folder.library.offered(LayoutChoice::template_(Layout::igc)), LayoutChoice::template_(Layout::igc));
+}
+
+TEST(CustomLayoutLibrary, ListsOnlyJSONFilesAndNamesOnlyThoseThatEscapeBackToThemselves) {
+    Folder folder;
+    EXPECT_TRUE(folder.library.names().empty());
+    (void)folder.library.save(bare("Good"), std::nullopt, monday);
+    folder.put("x.JSON", "{}");
+    folder.put("x.txt", "{}");
+    std::filesystem::create_directories(folder.directory() / "folder.json");
+    folder.put("%ZZ.json", "{}");
+    folder.put("%41.json", "{}");    // decodes to "A", whose own file is A.json
+    folder.put("a%2fb.json", "{}");  // a lower-case escape
+    folder.put("%FF.json", "{}");    // not UTF-8 once decoded
+    folder.put("a%2Fb.json", "{}");
+    auto names = folder.library.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Good", "a/b"}));
+    // Names that differ only in case are two layouts here.
+    folder.put("GOOD.json", "{}");
+    EXPECT_EQ(folder.library.names().size(), 3u);
+}
+
+TEST(CustomLayoutLibrary, IdentitiesReadWhatTheyCanOfAFile) {
+    using Identity = CustomLayoutLibrary::Identity;
+    EXPECT_EQ(Identity::decode(R"({"formatVersion": 3, "displayName": "Broken", "base": "duvo", "author": 7,
+                                   "description": "About", "shavianDisplayName": null, "keys": 1})"),
+              (Identity{"Broken", "duvo", "About", std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(Identity::decode(R"({"displayName": "Odd", "base": "qwerty"})").base(), std::nullopt);
+    EXPECT_EQ(Identity::decode(R"({"displayName": "Odd", "base": "2layer"})").base(), Layout::velk2Layer);
+    for (const auto* text : {R"({"base": "duvo"})", R"({"displayName": "X", "base": 2})", "not JSON", "[]"}) {
+        EXPECT_THROW((void)Identity::decode(text), json::DecodingError) << text;
+    }
+    // Outside data that nests too deeply or is too large is refused with an error.
+    EXPECT_THROW((void)Identity::decode(std::string(100000, '[') + std::string(100000, ']')), json::DecodingError);
+    EXPECT_THROW((void)Identity::decode(R"({"displayName": ")" + std::string(2 << 20, 'x') + R"(", "base": "igc"})"),
+                 json::DecodingError);
+    Folder folder;
+    folder.put("Huge.json", std::string(2 << 20, ' ') + "{}");
+    EXPECT_EQ(folder.library.record(LayoutChoice::custom("Huge")), std::nullopt);
+}
+
+TEST(CustomLayoutLibrary, PreferenceChangesAreAnnouncedAndFollowSavesAndDeletions) {
+    Folder folder;
+    folder.library.select(LayoutChoice::template_(Layout::velkDUVO));
+    folder.library.showInMenu(LayoutChoice::custom("Mine"), true);
+    (void)folder.library.save(bare("Mine"), std::nullopt, monday);
+    (void)folder.library.save(bare("Second"), std::nullopt, monday);
+    // The first new layout is remembered without being selected; a new layout starts hidden.
+    EXPECT_EQ(folder.library.chosenName(), "Mine");
+    EXPECT_EQ(folder.library.selection(), LayoutChoice::template_(Layout::velkDUVO));
+    EXPECT_FALSE(folder.library.isShownInMenu(LayoutChoice::custom("Mine")));
+
+    folder.library.showInMenu(LayoutChoice::custom("Mine"), true);
+    folder.library.select(LayoutChoice::custom("Mine"));
+    (void)folder.library.save(bare("Ours"), std::string("Mine"), tuesday);
+    EXPECT_EQ(folder.library.selection(), LayoutChoice::custom("Ours"));
+    EXPECT_TRUE(folder.library.isShownInMenu(LayoutChoice::custom("Ours")));
+    EXPECT_EQ(folder.library.menuChoices().back(), LayoutChoice::custom("Ours"));
+
+    folder.library.deleteNamed("Ours");
+    EXPECT_EQ(folder.library.selection(), LayoutChoice::template_(Layout::imperial));
+    EXPECT_FALSE(folder.library.isShownInMenu(LayoutChoice::custom("Ours")));
+    EXPECT_EQ(folder.library.chosenName(), std::nullopt);
+
+    // Every change was announced: select, show, two saves, show, select, rename, deletion.
+    ASSERT_EQ(folder.notices.size(), 8u);
+    for (const std::size_t plain : {0, 1, 2, 3, 4, 5}) {
+        EXPECT_TRUE(folder.notices[plain].userInfo.empty()) << plain;
+    }
+    EXPECT_EQ(CustomLayoutLibrary::Rename::in(folder.notices[6]), (CustomLayoutLibrary::Rename{"Mine", "Ours"}));
+    EXPECT_EQ(CustomLayoutLibrary::Deletion::in(folder.notices[7]), CustomLayoutLibrary::Deletion{"Ours"});
+}
+
+TEST(CustomLayoutLibrary, FileNamesEscapeWhatAPathWouldReadAndNothingElse) {
+    const struct {
+        std::string name;
+        std::string fileName;
+    } cases[] = {
+        {"a/b:c%", "a%2Fb%3Ac%25.json"},
+        {".hidden", "%2Ehidden.json"},
+        {"..twice", "%2E.twice.json"},
+        {"tab\there", "tab%09here.json"},
+        {"zero\u200Bwidth", "zero%E2%80%8Bwidth.json"},
+        {"Caf\u00E9 v1.2", "Caf\u00E9 v1.2.json"},
+        {"\U00010450\U00010451 \u0428\u0430\u0432", "\U00010450\U00010451 \u0428\u0430\u0432.json"},
+        {" Mine ", " Mine .json"},
+    };
+    Folder folder;
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder.library.url(c.name), folder.directory() / c.fileName) << c.name;
+        (void)folder.library.save(bare(c.name), std::nullopt, monday);
+        EXPECT_TRUE(folder.contents(c.fileName)) << c.fileName;
+        EXPECT_TRUE(folder.library.contains(c.name)) << c.name;
+    }
+    auto names = folder.library.names();
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        expected.push_back(c.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+TEST(CustomLayoutLibrary, NamesMustBeNonBlankAndFitOneFileName) {
+    // ".json" takes 5 of the 255 bytes a file name may have; an escaped byte takes three.
+    const std::string longest(250, 'x');
+    const std::string escapedLongest = std::string(83, '/') + "x";  // 83 * 3 + 1 + 5 = 255
+    const struct {
+        std::string name;
+        std::optional<LibraryError> error;
+    } cases[] = {
+        {"", LibraryError::blankName()},
+        {"   ", LibraryError::blankName()},
+        {" \t\n\u3000", LibraryError::blankName()},
+        {longest, std::nullopt},
+        {longest + "x", LibraryError::nameTooLong(longest + "x")},
+        {escapedLongest, std::nullopt},
+        {"/" + escapedLongest, LibraryError::nameTooLong("/" + escapedLongest)},
+    };
+    for (const auto& c : cases) {
+        Folder folder;
+        EXPECT_EQ(libraryError([&] { (void)folder.library.freeName(c.name, std::nullopt); }), c.error) << c.name;
+        EXPECT_EQ(libraryError([&] { (void)folder.library.save(bare(c.name), std::nullopt, monday); }), c.error)
+            << c.name;
+        // A name that fits is written under it, the temporary file of the write fitting as well.
+        EXPECT_EQ(folder.library.names(), c.error ? std::vector<std::string>{} : std::vector<std::string>{c.name});
+        EXPECT_EQ(folder.notices.size(), c.error ? 0u : 1u);
+    }
+}
+
+TEST(CustomLayoutLibrary, SavingAddsOverwritesAndRefusesTakenNames) {
+    Folder folder;
+    (void)folder.library.save(bare("Mine"), std::nullopt, monday);
+    EXPECT_EQ(libraryError([&] { (void)folder.library.save(bare("mine"), std::nullopt, monday); }),
+              LibraryError::nameTaken("mine"));
+    EXPECT_EQ(libraryError([&] { (void)folder.library.save(bare("Stra\u00DFe"), std::nullopt, monday); }),
+              std::nullopt);
+    EXPECT_EQ(libraryError([&] { (void)folder.library.save(bare("STRASSE"), std::nullopt, monday); }),
+              LibraryError::nameTaken("STRASSE"));
+
+    auto changed = bare("Mine");
+    changed.author = "Someone else";
+    const auto written = folder.library.save(changed, std::string("Mine"), tuesday);
+    EXPECT_EQ(written.updatedAt, tuesday);
+    const auto stored = json::parse(*folder.contents("Mine.json"));
+    EXPECT_EQ(stored.at("author"), "Someone else");
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"Mine.json", "Stra\u00DFe.json"}));
+
+    // Saving, new or not, posts a plain notice.
+    ASSERT_EQ(folder.notices.size(), 3u);
+    for (const auto& notice : folder.notices) {
+        EXPECT_TRUE(notice.userInfo.empty());
+    }
+}
+
+TEST(CustomLayoutLibrary, RenamesMoveTheOneFileAndAnnounceIt) {
+    const struct { std::string to; } cases[] = {{"MINE"}, {"Yours"}, {"Mine "}};
+    for (const auto& c : cases) {
+        Folder folder;
+        (void)folder.library.save(bare("Mine"), std::nullopt, monday);
+        folder.notices.clear();
+        const auto written = folder.library.save(bare(c.to), std::string("Mine"), tuesday);
+        EXPECT_EQ(written.displayName, c.to);
+        EXPECT_EQ(folder.files(), std::vector<std::string>{c.to + ".json"}) << c.to;
+        EXPECT_EQ(json::parse(*folder.contents(c.to + ".json")).at("displayName"), c.to);
+        ASSERT_EQ(folder.notices.size(), 1u);
+        EXPECT_EQ(CustomLayoutLibrary::Rename::in(folder.notices[0]), (CustomLayoutLibrary::Rename{"Mine", c.to}));
+        EXPECT_EQ(CustomLayoutLibrary::Deletion::in(folder.notices[0]), std::nullopt);
+    }
+}
+
+TEST(CustomLayoutLibrary, ARenameNeverReplacesAnotherFile) {
+    // Names differing only in case are two files here; renaming onto the other must not replace it.
+    Folder folder;
+    (void)folder.library.save(bare("Mine"), std::nullopt, monday);
+    const auto mine = folder.contents("Mine.json");
+    folder.put("MINE.json", "the other file");
+    folder.notices.clear();
+
+    EXPECT_EQ(libraryError([&] { (void)folder.library.save(bare("MINE"), std::string("Mine"), tuesday); }),
+              LibraryError::nameTaken("MINE"));
+    EXPECT_EQ(folder.contents("MINE.json"), "the other file");
+    EXPECT_EQ(folder.contents("Mine.json"), mine);
+    EXPECT_TRUE(folder.notices.empty());
+}
+
+TEST(CustomLayoutLibrary, RenamingAVanishedLayoutWritesNothing) {
+    Folder folder;
+    (void)folder.library.save(bare("Other"), std::nullopt, monday);
+    folder.notices.clear();
+    for (const auto* to : {"Mine", "MINE"}) {
+        EXPECT_EQ(libraryError([&] { (void)folder.library.save(bare(to), std::string("Mine"), tuesday); }),
+                  LibraryError::notFound("Mine"));
+    }
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"Other.json"});
+    EXPECT_TRUE(folder.notices.empty());
+}
+
+TEST(CustomLayoutLibrary, AFailedWriteKeepsTheOldFileAndPostsNothing) {
+    Folder folder;
+    (void)folder.library.save(bare("Mine"), std::nullopt, monday);
+    const auto old = folder.contents("Mine.json");
+    folder.notices.clear();
+
+    // A file-size limit below the new record's size makes every write of it fail, even for root.
+    auto larger = bare("Mine");
+    larger.description = std::string(4096, 'd');
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2048;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto attempt = [&](const std::optional<std::string>& replacing, const std::string& name) {
+        auto layout = larger;
+        layout.displayName = name;
+        EXPECT_THROW((void)folder.library.save(layout, replacing, tuesday), files::FileError) << name;
+    };
+    attempt(std::string("Mine"), "Mine");
+    attempt(std::string("Mine"), "Yours");
+    attempt(std::string("Mine"), "MINE");
+    attempt(std::nullopt, "New");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"Mine.json"});
+    EXPECT_EQ(folder.contents("Mine.json"), old);
+    EXPECT_TRUE(folder.notices.empty());
+    EXPECT_EQ(folder.defaults.string("selectedCustomLayout"), "Mine");
+}
+
+TEST(CustomLayoutLibrary, DeletingFallsBackToTheBaseAndAnnouncesIt) {
+    Folder folder;
+    (void)folder.library.save(bare("Mine"), std::nullopt, monday);
+    folder.library.select(LayoutChoice::custom("Mine"));
+    folder.notices.clear();
+
+    folder.library.deleteNamed("Mine");
+    EXPECT_TRUE(folder.files().empty());
+    EXPECT_EQ(folder.defaults.string("selectedKeyboardLayout"), "imperial");
+    EXPECT_EQ(folder.defaults.string("selectedCustomLayout"), std::nullopt);
+    // A file already gone still counts as deleted, and is announced again.
+    folder.library.deleteNamed("Mine");
+    ASSERT_EQ(folder.notices.size(), 2u);
+    for (const auto& notice : folder.notices) {
+        EXPECT_EQ(CustomLayoutLibrary::Deletion::in(notice), CustomLayoutLibrary::Deletion{"Mine"});
+        EXPECT_EQ(CustomLayoutLibrary::Rename::in(notice), std::nullopt);
+    }
+}
+
+TEST(CustomLayoutLibrary, UnnamedFilesCanBeDeletedByFileName) {
+    Folder folder;
+    folder.put("%41.json", "{}");
+    folder.put("%ZZ.json", "{}");
+    (void)folder.library.save(bare("A"), std::nullopt, monday);
+    folder.notices.clear();
+
+    folder.library.deleteUnnamedFile("%41.json");
+    folder.library.deleteUnnamedFile("%ZZ.json");
+    folder.library.deleteUnnamedFile("%ZZ.json");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"A.json"});
+    ASSERT_EQ(folder.notices.size(), 3u);
+    EXPECT_TRUE(folder.notices[0].userInfo.empty());
+}
+
+TEST(CustomLayoutLibraryDeathTest, DeletingAnUnnamedFileTakesOnlyAListedFileName) {
+    Folder folder;
+    folder.put("A.json", "{}");
+    for (const auto* fileName : {"A.json", "../%ZZ.json", "sub/%ZZ.json", "..", "", "%ZZ.txt"}) {
+        EXPECT_DEATH(folder.library.deleteUnnamedFile(fileName), "unnamed") << fileName;
+    }
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"A.json"});
+}
+
+TEST(CustomLayoutLibrary, FreeNamesNumberCopies) {
+    const struct {
+        std::vector<std::string> taken;
+        std::string wished;
+        std::optional<std::string> replacing;
+        std::string free;
+    } cases[] = {
+        {{"Mine", "Mine 2"}, "Mine", std::nullopt, "Mine 3"},
+        {{"Mine", "Mine 2"}, "Mine 2", std::nullopt, "Mine 3"},
+        {{"Mine", "Mine 2"}, "mine", std::nullopt, "mine 3"},
+        {{"Layout 1984"}, "Layout 1984", std::nullopt, "Layout 1984 2"},
+        {{"Mine 2"}, "Mine 2", std::string("Mine 2"), "Mine 2"},
+        {{"Mine", "Mine 2"}, "Mine 2", std::string("Mine 2"), "Mine 2"},
+        {{"Mine", "Mine 2"}, "Mine", std::string("Mine 2"), "Mine 2"},
+        {{}, "New", std::nullopt, "New"},
+        {{"Copy 3"}, "Copy 3", std::nullopt, "Copy 3 2"},
+    };
+    for (const auto& c : cases) {
+        Folder folder;
+        for (const auto& name : c.taken) {
+            (void)folder.library.save(bare(name), std::nullopt, monday);
+        }
+        EXPECT_EQ(folder.library.freeName(c.wished, c.replacing), c.free) << c.wished;
+    }
+
+    Folder folder;
+    (void)folder.library.save(bare("Mine"), std::nullopt, monday);
+    const auto added = folder.library.add(bare("Mine"), tuesday);
+    EXPECT_EQ(added.displayName, "Mine 2");
+    EXPECT_EQ(added.updatedAt, tuesday);
+    EXPECT_TRUE(folder.library.contains("Mine 2"));
+
+    // A numbered name that no longer fits is refused.
+    const std::string full(249, 'x');
+    (void)folder.library.save(bare(full), std::nullopt, monday);
+    EXPECT_EQ(libraryError([&] { (void)folder.library.freeName(full, std::nullopt); }),
+              LibraryError::nameTooLong(full + " 2"));
+}
+
+TEST(CustomLayoutLibrary, NoticePayloadsNeedTheirKeyAndType) {
+    const Notification plain{std::string(CustomLayoutLibrary::didChangeNotification), {}};
+    const Notification wrongType{std::string(CustomLayoutLibrary::didChangeNotification),
+                                 {{"rename", std::string("Mine")}, {"deletion", 7}}};
+    const Notification rename{std::string(CustomLayoutLibrary::didChangeNotification),
+                              {{"rename", CustomLayoutLibrary::Rename{"a", "b"}}}};
+    EXPECT_EQ(CustomLayoutLibrary::Rename::in(plain), std::nullopt);
+    EXPECT_EQ(CustomLayoutLibrary::Deletion::in(plain), std::nullopt);
+    EXPECT_EQ(CustomLayoutLibrary::Rename::in(wrongType), std::nullopt);
+    EXPECT_EQ(CustomLayoutLibrary::Deletion::in(wrongType), std::nullopt);
+    EXPECT_EQ(CustomLayoutLibrary::Rename::in(rename), (CustomLayoutLibrary::Rename{"a", "b"}));
+    EXPECT_EQ(CustomLayoutLibrary::Deletion::in(rename), std::nullopt);
+}
+
+TEST(CustomLayoutLibrary, SharedDirectoryIsInTheUserDataFolder) {
+    Folder folder;
+    EXPECT_EQ(CustomLayoutLibrary::sharedDirectory(), folder.root.path() / "data" / "Velk Keys" / "Layouts");
+    EXPECT_EQ(folder.library.directory(), CustomLayoutLibrary::sharedDirectory());
+}
+
+}  // namespace
+}  // namespace velk

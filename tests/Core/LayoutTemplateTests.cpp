@@ -1,0 +1,181 @@
+#include "Core/LayoutTemplate.hpp"
+
+#include "Core/LayoutTemplateFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velk {
+namespace {
+
+using Size = KeyboardSize;
+using Override = CustomizableMapping::Override;
+using Tokens = std::set<std::string>;
+
+const std::vector<Size> fullSize = {Size::fullSize};
+const std::vector<Size> small = {Size::compact, Size::midSize};
+
+// The fixture's full-size rows place q w e r / a s d / z x; its own touch rows q w e / a s; the other
+// arrangements' touch rows add d and z between them.
+TEST(LayoutTemplate, LayingOutSwapsOnlyTheTouchRows) {
+    const auto own = testing::fixtureTemplate();
+    EXPECT_EQ(own.ownMobileGeometry, MobileGeometry::imperial);
+    EXPECT_EQ(own.variants(), (std::vector<std::vector<Size>>{fullSize, small}));
+    // Touch rows come first once laid out.
+    const auto again = own.laidOut(std::nullopt);
+    EXPECT_EQ(again.mobileGeometry, MobileGeometry::imperial);
+    EXPECT_EQ(again.variants(), (std::vector<std::vector<Size>>{small, fullSize}));
+
+    const auto tenColumn = own.laidOut(MobileGeometry::tenColumn);
+    EXPECT_EQ(tenColumn.mobileGeometry, MobileGeometry::tenColumn);
+    EXPECT_EQ(tenColumn.ownMobileGeometry, MobileGeometry::imperial);
+    EXPECT_EQ(tenColumn.variants(), (std::vector<std::vector<Size>>{{Size::compact}, {Size::midSize}, fullSize}));
+    EXPECT_EQ(tenColumn.geometry.variants.back(), own.geometry.variants.front());
+    EXPECT_EQ(tenColumn.laidOut(MobileGeometry::imperial), again);
+}
+
+TEST(LayoutTemplate, TouchVariantsKeepTheTokensOfEveryArrangement) {
+    const auto own = testing::fixtureTemplate();
+    EXPECT_EQ(own.keptTokens(own.geometry.variants[0]), (Tokens{"a", "d", "e", "q", "r", "s", "w", "x", "z"}));
+    EXPECT_EQ(own.keptTokens(own.geometry.variants[1]), (Tokens{"a", "d", "e", "q", "s", "w", "z"}));
+    EXPECT_EQ(own.hiddenTokens(small), (Tokens{"d", "z"}));
+    EXPECT_EQ(own.hiddenTokens({Size::compact}), (Tokens{"d", "z"}));
+    EXPECT_EQ(own.hiddenTokens(fullSize), Tokens{});
+
+    const auto tenColumn = own.laidOut(MobileGeometry::tenColumn);
+    EXPECT_EQ(tenColumn.hiddenTokens({Size::compact}), (Tokens{"d", "e", "s", "z"}));
+    EXPECT_EQ(tenColumn.hiddenTokens({Size::midSize}), (Tokens{"d", "e"}));
+}
+
+TEST(LayoutTemplate, ACustomMappingReplacesTheCustomizablePartOnly) {
+    const auto own = testing::fixtureTemplate();
+    CustomizableMapping custom;
+    custom.keys = {{"q", "\U00010451"}, {"w", "\U00010450"}};
+    custom.slide = {{"q", "\U0001045B"}};
+    custom.option = {{"w", "own"}};
+    custom.overrides = {Override{small,
+                                 {{"q", "\U0001045A"}, {"d", "\U00010452"}, {"D", "\U0001045C"}},
+                                 {{"d", "\U00010452"}, {"D", "\U0001045C"}, {"q", "\U0001045A"}}}};
+    custom.ligatures = CustomizableMapping::Ligatures{};
+
+    const auto mapping = own.customizedMapping(custom);
+    EXPECT_EQ(mapping.geometry, own.mapping.geometry);
+    EXPECT_EQ(mapping.capital, own.mapping.capital);
+    EXPECT_EQ(mapping.customizable.keys, custom.keys);
+    EXPECT_EQ(mapping.customizable.slide, custom.slide);
+    EXPECT_EQ(mapping.customizable.ligatures, custom.ligatures);
+    // A hidden token's tap and shift faces go by its base, its slide faces by the token itself.
+    ASSERT_EQ(mapping.customizable.overrides.size(), 1u);
+    EXPECT_EQ(mapping.customizable.overrides[0].keys, (CustomizableMapping::FaceMap{{"q", "\U0001045A"}}));
+    EXPECT_EQ(mapping.customizable.overrides[0].slide,
+              (CustomizableMapping::FaceMap{{"D", "\U0001045C"}, {"q", "\U0001045A"}}));
+    // Option faces follow the custom letters' sounds; one set by hand wins; the template's own stay.
+    EXPECT_EQ(mapping.customizable.option.at("q"), "t");
+    EXPECT_EQ(mapping.customizable.option.at("w"), "own");
+    EXPECT_EQ(mapping.customizable.option.at("x"), "\u014B");
+}
+
+TEST(LayoutTemplate, OptionFacesOfEarlierRecordsKeepOnlyThoseSetByHand) {
+    const auto own = testing::fixtureTemplate();
+    CustomizableMapping earlier;
+    earlier.keys = {{"q", "\U00010451"}};
+    // q: its automatic sound; w: the template's own face; x: the template's own; e and s: set by hand.
+    earlier.option = {
+        {"q", "t"}, {"w", own.mapping.customizable.option.at("w")}, {"x", "\u014B"}, {"e", "hand"}, {"s", "\u014B"}};
+    EXPECT_EQ(own.optionFacesSet(earlier), (CustomizableMapping::FaceMap{{"e", "hand"}, {"s", "\u014B"}}));
+}
+
+TEST(LayoutTemplate, FillingAddsTheTemplatesFacesForEveryKeptTokenOnly) {
+    const auto own = testing::fixtureTemplate();
+    const auto empty = own.filled({});
+    ASSERT_EQ(empty.overrides.size(), 2u);
+    EXPECT_EQ(empty.overrides[0].sizes, fullSize);
+    EXPECT_EQ(empty.overrides[0].keys, own.mapping.customizable.keys);
+    EXPECT_EQ(empty.overrides[1].sizes, small);
+    auto smallFaces = own.mapping.customizable.keys;
+    std::erase_if(smallFaces,
+                  [](const auto& entry) { return entry.first == "r" || entry.first == "R" || entry.first == "x"; });
+    EXPECT_EQ(empty.overrides[1].keys, smallFaces);
+    EXPECT_TRUE(empty.keys.empty());
+    EXPECT_EQ(own.filled(empty), empty);
+
+    CustomizableMapping partial;
+    partial.keys = {{"q", "\U00010451"}};
+    const auto filled = own.filled(partial);
+    EXPECT_EQ(filled.keys, partial.keys);
+    EXPECT_FALSE(filled.overrides[0].keys.contains("q"));
+    EXPECT_FALSE(filled.overrides[1].keys.contains("q"));
+    EXPECT_EQ(filled.overrides[0].keys.at("Q"), own.mapping.customizable.keys.at("Q"));
+}
+
+TEST(LayoutTemplate, TheCanonicalFormStatesEachFaceOnce) {
+    const auto own = testing::fixtureTemplate();
+    const auto& templateQ = own.mapping.customizable.keys.at("q");
+
+    // Faces that agree everywhere all go to keys.
+    const auto agreeing = own.canonical(own.filled({}));
+    EXPECT_EQ(agreeing.keys, own.mapping.customizable.keys);
+    EXPECT_TRUE(agreeing.overrides.empty());
+    EXPECT_TRUE(agreeing.slide.empty());
+    EXPECT_EQ(agreeing.ligatures, std::nullopt);
+
+    const struct {
+        const char* what;
+        std::vector<Override> overrides;
+        std::optional<std::string> keysFace;
+        std::vector<Override> canonicalOverrides;
+    } cases[] = {
+        {"the template's face matches neither: the full-size face",
+         {Override{fullSize, {{"q", "A"}}}, Override{small, {{"q", "B"}}}},
+         "A",
+         {Override{small, {{"q", "B"}}}}},
+        {"the template's face matches one holder",
+         {Override{fullSize, {{"q", "A"}}}, Override{small, {{"q", templateQ}}}},
+         templateQ,
+         {Override{fullSize, {{"q", "A"}}}}},
+        {"a holder without a face: no face in keys",
+         {Override{small, {{"q", "B"}}}},
+         std::nullopt,
+         {Override{small, {{"q", "B"}}}}},
+    };
+    for (const auto& c : cases) {
+        CustomizableMapping given;
+        given.overrides = c.overrides;
+        given.slide = {{"q", "S"}};
+        const auto canonical = own.canonical(given);
+        const auto face = canonical.keys.find("q");
+        EXPECT_EQ(face == canonical.keys.end() ? std::nullopt : std::optional(face->second), c.keysFace) << c.what;
+        EXPECT_EQ(canonical.overrides, c.canonicalOverrides) << c.what;
+        EXPECT_TRUE(canonical.slide.empty()) << c.what;
+    }
+
+    // Ligatures: kept when there are some; a template without rules gives its own value for none.
+    CustomizableMapping withLigatures;
+    withLigatures.ligatures = CustomizableMapping::Ligatures{{"\U00010479", {{"\U00010450", "\U00010451"}}}};
+    EXPECT_EQ(own.canonical(withLigatures).ligatures, withLigatures.ligatures);
+    withLigatures.ligatures = CustomizableMapping::Ligatures{};
+    EXPECT_EQ(own.canonical(withLigatures).ligatures, std::nullopt);
+    auto ruled = own;
+    ruled.mapping.customizable.ligatures = withLigatures.ligatures =
+        CustomizableMapping::Ligatures{{"\U00010479", {{"\U00010450", "\U00010451"}}}};
+    EXPECT_EQ(ruled.canonical(CustomizableMapping{}).ligatures, std::nullopt);
+}
+
+TEST(LayoutTemplate, PlacedKeysFollowTheRowsAndSkipKeysWithoutFaces) {
+    auto own = testing::fixtureTemplate();
+    own.mapping.customizable.keys.erase("e");
+    const auto placed = own.placedKeys(own.mapping, own.geometry.variants[0]);
+    std::vector<std::string> tokens;
+    for (const auto& key : placed) {
+        tokens.push_back(key.token);
+    }
+    EXPECT_EQ(tokens, (std::vector<std::string>{"q", "w", "r", "a", "s", "d", "z", "x"}));
+    EXPECT_EQ(placed[0].faces.tap, "\U00010450");
+    EXPECT_EQ(placed[0].faces.shift, "\U0001045A");
+}
+
+}  // namespace
+}  // namespace velk
