@@ -1,8 +1,8 @@
 // One suggestion of the autocompleter, as the suggestion strip shows it and a commit inserts it.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "Platform/Foundation/UUID.hpp"
+
 #include <optional>
 #include <string>
 
@@ -10,11 +10,8 @@ namespace velk {
 
 class AutocompleteSuggestion {
 public:
-    // A random 128-bit identifier in the form of a version 4 UUID, new for every suggestion made.
-    struct ID {
-        std::array<std::uint8_t, 16> bytes{};
-        bool operator==(const ID&) const = default;
-    };
+    // New for every suggestion made.
+    using ID = UUID;
 
     // A suggestion without a title shows its text.
     AutocompleteSuggestion(std::string text, std::optional<std::string> title, bool isAutocomplete,
