@@ -1,12 +1,15 @@
 #include "Core/KeyboardDefinitionLoader.hpp"
 
+#include "Core/LayoutResolver.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
 #include "Platform/Foundation/Text.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace velk {
@@ -75,6 +78,45 @@ LoaderError LoaderError::invalidFormat(std::string text) { return {Kind::invalid
 
 LoaderError LoaderError::fileNotFound() { return {Kind::fileNotFound, {}}; }
 
+KeyboardLayout KeyboardDefinitionLoader::loadLayout(UserSettings::KeyboardLayout layout, const Bundle* bundle,
+                                                    const std::shared_ptr<LoggerProtocol>& logger) {
+    return loadFamily(rawValue(layout), bundle, logger);
+}
+
+KeyboardLayout KeyboardDefinitionLoader::loadLatinLayout(const Bundle* bundle,
+                                                         const std::shared_ptr<LoggerProtocol>& logger) {
+    return loadFamily(latinFamily, bundle, logger);
+}
+
+KeyboardDefinitions KeyboardDefinitionLoader::loadDefinitions(const KeyboardLayout& shavianLayout,
+                                                              std::string_view named, const Bundle* bundle,
+                                                              const std::shared_ptr<LoggerProtocol>& logger) {
+    static constexpr std::string_view companionFamilies[] = {"qwerty", "numbers"};
+    if (std::ranges::find(companionFamilies, named) != std::end(companionFamilies)) {
+        fatal("A main layout named " + std::string(named) + " would hide the companion layer of that name");
+    }
+    KeyboardDefinitions definitions;
+    definitions.layouts.emplace(named, shavianLayout);
+    for (const std::string_view family : companionFamilies) {
+        definitions.layouts.emplace(family, loadFamily(family, bundle, logger));
+    }
+    return definitions;
+}
+
+KeyboardLayout KeyboardDefinitionLoader::loadFamily(std::string_view family, const Bundle* bundle,
+                                                    const std::shared_ptr<LoggerProtocol>& logger) {
+    const Sources sources = loadSources(family, bundle, logger);
+    const std::string name(family);
+    try {
+        KeyboardLayout layout(sources.geometry, sources.mapping);
+        logger->info("Loaded " + name + " over the " + sources.mapping.geometry + " geometry");
+        return layout;
+    } catch (const LayoutResolver::ResolutionError& error) {
+        logger->error(name + " does not resolve over " + sources.mapping.geometry + ": " + error.what());
+        throw LoaderError::invalidFormat(error.what());
+    }
+}
+
 // The structural marks of JSON and of its comments are ASCII, and no byte of a multi-byte UTF-8
 // character is ASCII, so the walk goes byte by byte. Walking whole characters instead would let a
 // combining mark fuse with the quote that opens a string, and a CR LF line end with its line feed.
@@ -124,6 +166,20 @@ std::string KeyboardDefinitionLoader::stripJSONComments(std::string_view bytes) 
         ++index;
     }
     return output;
+}
+
+KeyMapping KeyboardDefinitionLoader::decodeMapping(std::string_view family, const Bundle* bundle,
+                                                   const std::shared_ptr<LoggerProtocol>& logger) {
+    return decodeResource(std::string(family) + "-mapping", bundle, *logger, &KeyMapping::decode);
+}
+
+KeyboardDefinitionLoader::Sources KeyboardDefinitionLoader::loadSources(std::string_view family, const Bundle* bundle,
+                                                                        const std::shared_ptr<LoggerProtocol>& logger) {
+    KeyMapping mapping = decodeMapping(family, bundle, logger);
+    LayoutGeometry geometry = decodeGeometry(mapping.geometry, bundle, logger);
+    CustomizableMapping& faces = mapping.customizable;
+    faces.option = faces.automaticOptionFaces(geometry, faces.option);
+    return {std::move(geometry), std::move(mapping)};
 }
 
 LayoutGeometry KeyboardDefinitionLoader::decodeGeometry(std::string_view name, const Bundle* bundle,

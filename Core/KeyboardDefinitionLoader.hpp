@@ -2,8 +2,12 @@
 // geometry it names. It is the only reader of these files.
 #pragma once
 
+#include "Core/KeyMapping.hpp"
+#include "Core/KeyboardDefinitions.hpp"
+#include "Core/KeyboardLayout.hpp"
 #include "Core/LayoutGeometry.hpp"
 #include "Core/LoggerProtocol.hpp"
+#include "Core/UserSettings.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 #include <memory>
@@ -13,6 +17,7 @@
 namespace velk {
 
 class Bundle;
+struct LayoutTemplate;
 
 class KeyboardDefinitionLoader {
 public:
@@ -47,12 +52,47 @@ public:
     // The family of the Latin layout that the physical keyboard types through.
     static constexpr std::string_view latinFamily = "qwerty";
 
+    // A built-in layout: the family named by its raw value. Throws LoaderError; a mapping that does not
+    // resolve over its geometry is invalidFormat with the resolver's error text.
+    [[nodiscard]] static KeyboardLayout loadLayout(UserSettings::KeyboardLayout layout, const Bundle* bundle,
+                                                   const std::shared_ptr<LoggerProtocol>& logger);
+    // The Latin layout of the physical keyboard.
+    [[nodiscard]] static KeyboardLayout loadLatinLayout(const Bundle* bundle,
+                                                        const std::shared_ptr<LoggerProtocol>& logger);
+    // The loaded main layout under its layer name, with the "qwerty" and "numbers" companions. The name
+    // is a built-in raw value or "custom", never a companion's. Throws the first companion's LoaderError.
+    [[nodiscard]] static KeyboardDefinitions loadDefinitions(const KeyboardLayout& shavianLayout,
+                                                             std::string_view named, const Bundle* bundle,
+                                                             const std::shared_ptr<LoggerProtocol>& logger);
+    // A built-in layout's mapping with its three mobile geometries, as custom layouts build on it.
+    // Defined with LayoutTemplate.
+    [[nodiscard]] static LayoutTemplate loadTemplate(UserSettings::KeyboardLayout layout, const Bundle* bundle,
+                                                     const std::shared_ptr<LoggerProtocol>& logger);
+
+    // A family's layout: its sources resolved into rows. Logs the load at info level.
+    [[nodiscard]] static KeyboardLayout loadFamily(std::string_view family, const Bundle* bundle,
+                                                   const std::shared_ptr<LoggerProtocol>& logger);
+
     // The bytes with their line and block comments removed; comment marks inside JSON strings stay.
     // Throws LoaderError::invalidFormat for bytes that are not UTF-8.
     [[nodiscard]] static std::string stripJSONComments(std::string_view bytes);
 
-    // The geometry file name + "-geometry.json", found in the bundle (the core library's when none is
-    // given) or else in the application's. Logs a failure at error level and throws LoaderError.
+    // A family's key mapping with the geometry it names.
+    struct Sources {
+        LayoutGeometry geometry;
+        KeyMapping mapping;  // its option faces completed with the automatic ones
+    };
+
+    // The mapping file family + "-mapping.json", then the geometry it names, with the mapping's option
+    // faces worked out over that geometry beside those the file declares. Throws LoaderError.
+    [[nodiscard]] static Sources loadSources(std::string_view family, const Bundle* bundle,
+                                             const std::shared_ptr<LoggerProtocol>& logger);
+
+    // One definition file: family + "-mapping.json" or geometry name + "-geometry.json", found in the
+    // bundle (the core library's when none is given) or else in the application's. Logs a failure at
+    // error level with the file's name and throws LoaderError. The templates read their files this way.
+    [[nodiscard]] static KeyMapping decodeMapping(std::string_view family, const Bundle* bundle,
+                                                  const std::shared_ptr<LoggerProtocol>& logger);
     [[nodiscard]] static LayoutGeometry decodeGeometry(std::string_view name, const Bundle* bundle,
                                                        const std::shared_ptr<LoggerProtocol>& logger);
 };

@@ -1,9 +1,15 @@
-// Lays a key mapping out over a geometry. For now: the reasons it can fail.
+// Lays a key mapping out over a geometry: one list of rows for a layer that serves every keyboard size,
+// each row and key carrying the size condition under which it shows.
 #pragma once
 
+#include "Core/CustomizableMapping.hpp"
+#include "Core/KeyMapping.hpp"
+#include "Core/KeyboardRow.hpp"
 #include "Core/KeyboardSize.hpp"
+#include "Core/LayoutGeometry.hpp"
 #include "Platform/Foundation/Error.hpp"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +61,22 @@ public:
         std::string text_;
         std::vector<KeyboardSize> sizes_;
     };
+
+    // One element taken from input sequence number `sequence` when sequences are interleaved.
+    template <class Element>
+    struct Member {
+        std::size_t sequence;
+        Element element;
+    };
+
+    // The rows of the layer: the mapping validated against the geometry, then the variants' rows merged
+    // where they hold the same US keyboard row, and their keys where they place the same token. Throws
+    // ResolutionError for the first fault; a geometry without variants gives no rows.
+    [[nodiscard]] static std::vector<KeyboardRow> rows(const LayoutGeometry& geometry, const KeyMapping& mapping);
+
+    // Two overrides that share a size must not bind the same token, in their tap faces or in their slide
+    // faces. Throws overridesOverlap with the first such token of the first such pair.
+    static void checkOverlap(const std::vector<CustomizableMapping::Override>& overrides);
 };
 
 // The case's name as the code spells it ("unmappedToken").

@@ -1,11 +1,14 @@
 #include "Core/KeyboardDefinitionLoader.hpp"
 
+#include "Core/KeyboardConditions.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,53 @@ TEST(KeyboardDefinitionLoader, FindsAResourceInTheMainBundleWhenTheGivenOneLacks
     EXPECT_EQ(geometry.variants.size(), 2U);
 }
 
+// The families of the shipped mapping files, in name order.
+std::vector<std::string> shippedFamilies() {
+    std::vector<std::string> families;
+    for (const auto& entry : std::filesystem::directory_iterator(Bundle::core().root())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-mapping.json")) {
+            families.push_back(name.substr(0, name.size() - std::string("-mapping.json").size()));
+        }
+    }
+    std::ranges::sort(families);
+    return families;
+}
+
+TEST(KeyboardDefinitionLoader, ReadsEveryShippedFile) {
+    EXPECT_EQ(shippedFamilies(),
+              (std::vector<std::string>{"2layer", "duvo", "igc", "imperial", "numbers", "qwerty", "velk-qwerty"}));
+    std::set<std::string> geometries;
+    for (const std::string& family : shippedFamilies()) {
+        const auto logger = std::make_shared<RecordingLogger>();
+        const auto sources = KeyboardDefinitionLoader::loadSources(family, nullptr, logger);
+        EXPECT_FALSE(sources.geometry.variants.empty()) << family;
+        EXPECT_TRUE(logger->lines.empty()) << family;
+        geometries.insert(sources.mapping.geometry);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(Bundle::core().root())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-geometry.json")) {
+            const std::string geometry = name.substr(0, name.size() - std::string("-geometry.json").size());
+            EXPECT_NO_THROW(
+                (void)KeyboardDefinitionLoader::decodeGeometry(geometry, nullptr, std::make_shared<RecordingLogger>()))
+                << geometry;
+            geometries.insert(geometry);
+        }
+    }
+    EXPECT_EQ(geometries, (std::set<std::string>{"imperial", "numbers", "qwerty", "ten-column", "velk-qwerty"}));
+}
+
+TEST(KeyboardDefinitionLoader, WorksOutOptionFacesOverTheGeometry) {
+    const auto sources =
+        KeyboardDefinitionLoader::loadSources("imperial", nullptr, std::make_shared<RecordingLogger>());
+    const auto& option = sources.mapping.customizable.option;
+    // A letter key types its sound; a key that types no letter keeps the face the file gives it.
+    EXPECT_EQ(option.at("h"), "p");
+    EXPECT_EQ(option.at("-"), "–");
+    EXPECT_EQ(option.at("!"), "!");
+}
+
 TEST(KeyboardDefinitionLoader, RefusesGeometryFilesThatDoNotLoad) {
     struct Case {
         const char* name;
@@ -122,6 +172,100 @@ TEST(KeyboardDefinitionLoader, RefusesGeometryFilesThatDoNotLoad) {
             EXPECT_TRUE(logger->lines[0].ends_with(error.text())) << logger->lines[0];
         }
     }
+}
+
+TEST(KeyboardDefinitionLoader, RefusesMalformedDefinitionsWithTheirTexts) {
+    using enum LoaderError::Kind;
+    struct Case {
+        const char* family;
+        LoaderError::Kind kind;
+        std::string text;    // the error's text exactly; empty where only its start is fixed
+        std::string logged;  // the start of the one line logged
+    };
+    const std::vector<Case> cases = {
+        {"absent", fileNotFound, "", "error: Could not find absent-mapping.json"},
+        {"missing-geometry", fileNotFound, "", "error: Could not find nowhere-geometry.json"},
+        {"latin1", invalidFormat, "The operation couldn't be completed.", "error: Error loading latin1-mapping.json: "},
+        {"no-keys", invalidFormat, "", "error: Error loading no-keys-mapping.json: "},
+        {"two-letter-face", invalidFormat, "notOneKeyBinding(𐑚𐑛)",
+         "error: Error loading two-letter-face-mapping.json: "},
+        {"override-splits-variant", invalidFormat, "overrideSplitsVariant([compact])",
+         "error: override-splits-variant does not resolve over split: "},
+        {"unmapped-token", invalidFormat, "unmappedToken(e)", "error: unmapped-token does not resolve over split: "},
+        {"unplaced-token", invalidFormat, "unplacedToken(z)", "error: unplaced-token does not resolve over split: "},
+        {"variants-disagree-on-order", invalidFormat, "variantsDisagreeOnOrder(1)",
+         "error: variants-disagree-on-order does not resolve over disordered: "},
+        {"conditions-collide", invalidFormat, "conditionsCollide(globe)",
+         "error: conditions-collide does not resolve over colliding: "},
+        {"overrides-overlap", invalidFormat, "overridesOverlap(q)",
+         "error: overrides-overlap does not resolve over split: "},
+        {"override-binds-unplaced-token", invalidFormat, "overrideBindsUnplacedToken(1)",
+         "error: override-binds-unplaced-token does not resolve over split: "},
+        {"option-binds-unplaced-token", invalidFormat, "optionBindsUnplacedToken(a)",
+         "error: option-binds-unplaced-token does not resolve over split: "},
+    };
+    for (const Case& test : cases) {
+        const auto logger = std::make_shared<RecordingLogger>();
+        const LoaderError error =
+            thrownBy([&] { (void)KeyboardDefinitionLoader::loadFamily(test.family, &fixtures(), logger); });
+        EXPECT_EQ(error.kind(), test.kind) << test.family;
+        if (!test.text.empty()) {
+            EXPECT_EQ(error.text(), test.text) << test.family;
+        }
+        ASSERT_EQ(logger->lines.size(), 1U) << test.family;
+        EXPECT_TRUE(logger->lines[0].starts_with(test.logged)) << logger->lines[0];
+        if (test.kind == invalidFormat) {
+            EXPECT_FALSE(error.text().empty()) << test.family;
+            EXPECT_TRUE(logger->lines[0].ends_with(": " + error.text())) << logger->lines[0];
+        }
+    }
+}
+
+TEST(KeyboardDefinitionLoader, LogsAFamilyThatLoads) {
+    const auto logger = std::make_shared<RecordingLogger>();
+    const KeyboardLayout layout = KeyboardDefinitionLoader::loadFamily("sound", &fixtures(), logger);
+    EXPECT_EQ(layout.rows().size(), 5U);  // the digits, the merged top row, space, the home row, space
+    EXPECT_EQ(logger->lines, (std::vector<std::string>{"info: Loaded sound over the split geometry"}));
+}
+
+TEST(KeyboardDefinitionLoader, LoadsEveryBuiltInLayoutIntoRowsAndKeys) {
+    for (const UserSettings::KeyboardLayout built : UserSettings::allKeyboardLayouts) {
+        const auto logger = std::make_shared<RecordingLogger>();
+        const KeyboardLayout layout = KeyboardDefinitionLoader::loadLayout(built, nullptr, logger);
+        const std::string family(rawValue(built));
+        ASSERT_FALSE(layout.rows().empty()) << family;
+        for (const KeyboardRow& row : layout.rows()) {
+            EXPECT_FALSE(row.keys().empty()) << family;
+        }
+        const KeyLayerModel layer = layout.keyLayer(family);
+        EXPECT_TRUE(layer.key("space")) << family;
+        EXPECT_TRUE(layer.key("shift")) << family;
+        EXPECT_TRUE(layer.key("delete")) << family;
+        ASSERT_EQ(logger->lines.size(), 1U) << family;
+        EXPECT_TRUE(logger->lines[0].starts_with("info: Loaded " + family + " over the ")) << logger->lines[0];
+    }
+    const KeyboardLayout latin =
+        KeyboardDefinitionLoader::loadLatinLayout(nullptr, std::make_shared<RecordingLogger>());
+    ASSERT_TRUE(latin.keyLayer("qwerty").key("q"));
+    EXPECT_EQ(latin.keyLayer("qwerty").key("q")->shiftedOutput(), "Q");
+}
+
+TEST(KeyboardDefinitionLoader, LoadsDefinitionsWithTheirCompanions) {
+    const auto logger = std::make_shared<RecordingLogger>();
+    const KeyboardLayout igc = KeyboardDefinitionLoader::loadLayout(UserSettings::KeyboardLayout::igc, nullptr, logger);
+    const KeyboardDefinitions definitions = KeyboardDefinitionLoader::loadDefinitions(igc, "igc", nullptr, logger);
+    std::vector<std::string> names;
+    for (const auto& entry : definitions.layouts) {
+        names.push_back(entry.first);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"igc", "numbers", "qwerty"}));
+    EXPECT_TRUE(definitions.keyboard("igc")->ligatures());
+}
+
+TEST(KeyboardDefinitionLoaderDeathTest, StopsOnAMainLayoutNamedAfterACompanion) {
+    const auto logger = std::make_shared<RecordingLogger>();
+    const KeyboardLayout latin = KeyboardDefinitionLoader::loadLatinLayout(nullptr, logger);
+    EXPECT_DEATH((void)KeyboardDefinitionLoader::loadDefinitions(latin, "numbers", nullptr, logger), "companion");
 }
 
 }  // namespace
