@@ -13,7 +13,7 @@
 
 namespace velk {
 
-class LayoutTemplate;
+struct LayoutTemplate;
 
 class CustomLayout {
 public:

@@ -1,7 +1,11 @@
 #include "Core/CustomLayoutLibrary.hpp"
 
 #include "Core/CustomLayoutPreferences.hpp"
+#include "Core/DefaultLogger.hpp"
+#include "Core/KeyboardDefinitionLoader.hpp"
+#include "Core/LayoutMappingError.hpp"
 #include "Core/LayoutNameComparison.hpp"
+#include "Core/LayoutTemplate.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
 #include "Platform/Foundation/Text.hpp"
@@ -12,6 +16,8 @@
 #include <any>
 #include <cerrno>
 #include <exception>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace velk {
@@ -231,6 +237,21 @@ std::optional<UserSettings::KeyboardLayout> CustomLayoutLibrary::Identity::base(
     return UserSettings::keyboardLayout(baseName);
 }
 
+const CustomLayout* CustomLayoutLibrary::Entry::layout() const {
+    if (const auto* loaded = std::get_if<Loaded>(&content)) {
+        return &loaded->layout;
+    }
+    return nullptr;
+}
+
+std::optional<CustomLayoutLibrary::Identity> CustomLayoutLibrary::Entry::resettable() const {
+    const auto* unreadable = std::get_if<Unreadable>(&content);
+    if (!unreadable || !unreadable->identity || !unreadable->identity->base()) {
+        return std::nullopt;
+    }
+    return unreadable->identity;
+}
+
 // Location
 
 CustomLayoutLibrary::CustomLayoutLibrary(fs::path directory, UserDefaults& defaults, const Bundle* bundle)
@@ -282,6 +303,92 @@ std::vector<std::string> CustomLayoutLibrary::names() const {
 bool CustomLayoutLibrary::contains(std::string_view name) const {
     std::error_code error;
     return fs::exists(url(name), error);
+}
+
+std::vector<CustomLayoutLibrary::Entry> CustomLayoutLibrary::entries(const std::vector<Entry>& reusing) const {
+    std::map<std::string, const Entry*, std::less<>> previous;
+    for (const auto& entry : reusing) {
+        previous.emplace(entry.fileName, &entry);
+    }
+    std::vector<Entry> listed;
+    for (auto& file : layoutFiles()) {
+        auto name = layoutName(file);
+        if (!name) {
+            auto error = std::make_exception_ptr(LibraryError::unreadableFileName(file));
+            listed.push_back({std::move(file), std::nullopt, Entry::Unreadable{std::nullopt, error}, std::nullopt});
+            continue;
+        }
+        const auto earlier = previous.find(file);
+        listed.push_back(
+            buildEntry(std::move(*name), std::move(file), earlier == previous.end() ? nullptr : earlier->second));
+    }
+    return listed;
+}
+
+CustomLayoutLibrary::Entry CustomLayoutLibrary::entry(std::string_view name) const {
+    return buildEntry(std::string(name), url(name).filename().string(), nullptr);
+}
+
+CustomLayoutLibrary::Entry CustomLayoutLibrary::buildEntry(std::string name, std::string file,
+                                                           const Entry* previous) const {
+    std::optional<std::string> bytes;
+    std::exception_ptr error;
+    try {
+        bytes = readRecord(url(name));
+        if (!bytes) {
+            error = std::make_exception_ptr(LibraryError::notFound(name));
+        }
+    } catch (const std::exception&) {
+        error = std::current_exception();
+    }
+    if (bytes && previous && previous->record == bytes) {
+        return *previous;
+    }
+    if (bytes) {
+        try {
+            auto loaded = load(*bytes);
+            return {std::move(file), std::move(name), std::move(loaded), std::move(bytes)};
+        } catch (const std::exception&) {
+            error = std::current_exception();
+        }
+    }
+    std::optional<Identity> identity;
+    if (bytes) {
+        try {
+            identity = Identity::decode(*bytes);
+        } catch (const std::exception&) {
+            // Nothing of the file can be read.
+        }
+    }
+    return {std::move(file), std::move(name), Entry::Unreadable{std::move(identity), error}, std::move(bytes)};
+}
+
+CustomLayoutLibrary::Loaded CustomLayoutLibrary::loadNamed(std::string_view name) const {
+    const auto bytes = readRecord(url(name));
+    if (!bytes) {
+        throw LibraryError::notFound(std::string(name));
+    }
+    return load(*bytes);
+}
+
+CustomLayoutLibrary::Loaded CustomLayoutLibrary::load(std::string_view bytes) const {
+    const auto value = parseRecord(bytes);
+    const json::Decoder decoder(value);
+    auto layout = CustomLayout::decode(decoder, /*customLayoutFile=*/false);
+    const auto template_ = loadTemplate(layout.base());
+    if (!layout.customizable.option.empty()) {
+        const auto byHand = decoder.ifPresent("optionIsSetByHand");
+        // Earlier records stored every option face, automatic ones too; keep only those set by hand.
+        if (!byHand || !byHand->boolean()) {
+            layout.customizable.option = template_.optionFacesSet(layout.customizable);
+        }
+    }
+    auto keyboardLayout = template_.laidOut(layout.mobileGeometry).validatedLayout(layout.customizable);
+    return {std::move(layout), std::move(keyboardLayout)};
+}
+
+LayoutTemplate CustomLayoutLibrary::loadTemplate(UserSettings::KeyboardLayout base) const {
+    return KeyboardDefinitionLoader::loadTemplate(base, bundle_, std::make_shared<DefaultLogger>("LayoutLoader"));
 }
 
 // Names
@@ -431,6 +538,25 @@ void CustomLayoutLibrary::deleteUnnamedFile(std::string_view file) const {
     }
     removeFile(directory_ / path);
     post();
+}
+
+CustomLayout CustomLayoutLibrary::reset(std::string_view name, const Identity& identity) const {
+    const auto base = identity.base();
+    if (!base) {
+        throw LayoutMappingError::unknownTemplate(identity.baseName);
+    }
+    CustomLayout layout(loadTemplate(*base));
+    layout.displayName = identity.displayName;
+    layout.description = identity.description.value_or("");
+    layout.shavianDisplayName = identity.shavianDisplayName.value_or("");
+    layout.shavianDescription = identity.shavianDescription.value_or("");
+    layout.author = identity.author.value_or("");
+    const auto now = CustomLayout::now();
+    if (contains(name)) {
+        return save(layout, std::string(name), now);
+    }
+    layout.displayName = freeName(identity.displayName, std::nullopt);
+    return save(layout, std::nullopt, now);
 }
 
 // Preferences

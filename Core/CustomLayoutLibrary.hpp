@@ -3,20 +3,24 @@
 #pragma once
 
 #include "Core/CustomLayout.hpp"
+#include "Core/KeyboardLayout.hpp"
 #include "Core/LayoutChoice.hpp"
 #include "Core/UserSettings.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace velk {
 
 class Bundle;
+struct LayoutTemplate;
 class UserDefaults;
 
 // A value over a folder, a user-defaults store and the bundle the templates load from; it keeps no state
@@ -72,6 +76,12 @@ public:
         bool operator==(const Deletion&) const = default;
     };
 
+    // A readable layout with the keyboard it resolves to over its template.
+    struct Loaded {
+        CustomLayout layout;
+        KeyboardLayout keyboardLayout;
+    };
+
     // What can still be read of a layout file that does not load.
     struct Identity {
         std::string displayName;
@@ -87,6 +97,30 @@ public:
         // The built-in template that baseName names.
         [[nodiscard]] std::optional<UserSettings::KeyboardLayout> base() const;
         bool operator==(const Identity&) const = default;
+    };
+
+    // One file of the folder as listed.
+    struct Entry {
+        struct Unreadable {
+            std::optional<Identity> identity;
+            // What stopped the file from loading.
+            std::exception_ptr error;
+        };
+        using Content = std::variant<Loaded, Unreadable>;
+
+        // The name on disk, with its extension.
+        std::string fileName;
+        // The layout name the file name stands for; absent when it stands for none.
+        std::optional<std::string> name;
+        Content content;
+        // The file's bytes as read; absent when it could not be read.
+        std::optional<std::string> record;
+
+        [[nodiscard]] const std::string& id() const { return fileName; }
+        [[nodiscard]] const CustomLayout* layout() const;
+        [[nodiscard]] bool isUnreadable() const { return layout() == nullptr; }
+        // The identity of an unreadable file whose base is a built-in template.
+        [[nodiscard]] std::optional<Identity> resettable() const;
     };
 
     static constexpr std::string_view didChangeNotification = "CustomLayoutLibraryDidChange";
@@ -109,6 +143,15 @@ public:
 
     // Reading
 
+    // One entry per layout file, in listing order; an earlier entry whose file is unchanged is reused.
+    // Throws only when the folder cannot be listed.
+    [[nodiscard]] std::vector<Entry> entries(const std::vector<Entry>& reusing = {}) const;
+    // The entry for one name; problems are kept in the entry.
+    [[nodiscard]] Entry entry(std::string_view name) const;
+    // Throws notFound for a missing file, else as load.
+    [[nodiscard]] Loaded loadNamed(std::string_view name) const;
+    // Decodes and validates one layout file's bytes.
+    [[nodiscard]] Loaded load(std::string_view bytes) const;
     // The layout names of the folder's files, in listing order; files that stand for no name are left out.
     [[nodiscard]] std::vector<std::string> names() const;
     [[nodiscard]] bool contains(std::string_view name) const;
@@ -128,6 +171,8 @@ public:
     void deleteNamed(std::string_view name) const;
     // Removes a listed file of this folder whose name stands for no layout name.
     void deleteUnnamedFile(std::string_view fileName) const;
+    // Replaces an unreadable layout by a fresh copy of its template that keeps the identity's texts.
+    CustomLayout reset(std::string_view name, const Identity& identity) const;
 
     // Preferences
 
@@ -149,6 +194,8 @@ private:
     CustomLayout write(const CustomLayout& layout, CustomLayout::Date at) const;
     CustomLayout rename(const std::string& from, const CustomLayout& layout, CustomLayout::Date at) const;
     [[nodiscard]] std::vector<std::string> layoutFiles() const;
+    [[nodiscard]] Entry buildEntry(std::string name, std::string fileName, const Entry* previous) const;
+    [[nodiscard]] LayoutTemplate loadTemplate(UserSettings::KeyboardLayout base) const;
 
     std::filesystem::path directory_;
     UserDefaults* defaults_;

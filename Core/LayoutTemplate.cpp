@@ -1,5 +1,10 @@
 #include "Core/LayoutTemplate.hpp"
 
+#include "Core/KeyboardDefinitionLoader.hpp"
+#include "Core/LayoutMappingError.hpp"
+#include "Core/LayoutResolver.hpp"
+#include "Core/LigatureFormation.hpp"
+#include "Core/SwipeKeyMap.hpp"
 #include "Core/USKeyToken.hpp"
 
 #include <algorithm>
@@ -29,6 +34,23 @@ namespace {
                                                                 const CustomizableMapping& custom) {
     return custom.automaticOptionFaces(layoutTemplate.geometry, layoutTemplate.ownOptionFaces);
 }
+
+[[nodiscard]] std::set<KeyboardSize> sizeSet(const std::vector<KeyboardSize>& sizes) {
+    return {sizes.begin(), sizes.end()};
+}
+
+void checkOverridesAreVariants(const LayoutGeometry& geometry, const CustomizableMapping& custom) {
+    for (const auto& override : custom.overrides) {
+        const auto sizes = sizeSet(override.sizes);
+        const auto isVariant = std::any_of(geometry.variants.begin(), geometry.variants.end(),
+                                           [&](const auto& variant) { return sizeSet(variant.sizes) == sizes; });
+        if (!isVariant) {
+            throw LayoutMappingError::overrideNotOneVariant(override.sizes);
+        }
+    }
+}
+
+[[nodiscard]] bool typesLetter(const CharacterFaces& faces) { return !SwipeKeyMap::letters(faces.all()).empty(); }
 
 }  // namespace
 
@@ -237,6 +259,111 @@ std::vector<LayoutTemplate::PlacedKey> LayoutTemplate::placedKeys(const KeyMappi
         }
     }
     return keys;
+}
+
+KeyboardLayout LayoutTemplate::validatedLayout(const CustomizableMapping& customizedWith) const {
+    customizedWith.validate();
+    checkOverridesAreVariants(geometry, customizedWith);
+    const auto keyMapping = customizedMapping(customizedWith);
+
+    std::optional<KeyboardLayout> keyboardLayout;
+    try {
+        LayoutResolver::checkOverlap(customizedWith.overrides);
+        keyboardLayout.emplace(geometry, keyMapping);
+    } catch (const LayoutResolver::ResolutionError& error) {
+        throw LayoutMappingError::doesNotLayOut(error);
+    }
+
+    std::vector<std::vector<PlacedKey>> placed;
+    for (const auto& variant : geometry.variants) {
+        placed.push_back(placedKeys(keyMapping, variant));
+    }
+
+    // Slide faces follow shift faces.
+    for (const auto& keys : placed) {
+        for (const auto& key : keys) {
+            if (key.faces.slide != key.faces.shift) {
+                throw LayoutMappingError::slideDiffersFromShift(key.token);
+            }
+        }
+    }
+
+    // A tap face that types a letter stands on one key per variant, so a swipe can tell which key it meant.
+    std::set<std::string> letterTapFaces;
+    for (const auto& keys : placed) {
+        for (const auto& key : keys) {
+            if (typesLetter(key.faces)) {
+                letterTapFaces.insert(key.faces.tap);
+            }
+        }
+    }
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        std::set<std::string> seen;
+        for (const auto& key : placed[index]) {
+            if (letterTapFaces.contains(key.faces.tap) && !seen.insert(key.faces.tap).second) {
+                throw LayoutMappingError::tapFaceOnTwoKeys(key.faces.tap, geometry.variants[index].sizes);
+            }
+        }
+    }
+
+    if (const auto letter = LigatureFormation::ligatureSpelledThroughItself(customizedWith.ligatures)) {
+        throw LayoutMappingError::ligatureSpelledThroughItself(*letter);
+    }
+
+    // The keys that carry each letter, told apart by their tap faces: a key in several variants counts once.
+    std::map<std::string, std::set<std::string>> keysByLetter;
+    for (const auto& keys : placed) {
+        for (const auto& key : keys) {
+            for (const auto& letter : SwipeKeyMap::letters(key.faces.all())) {
+                keysByLetter[letter].insert(key.faces.tap);
+            }
+        }
+    }
+    std::map<std::string, std::size_t> keyCounts;
+    for (const auto& [letter, tapFaces] : keysByLetter) {
+        keyCounts.emplace(letter, tapFaces.size());
+    }
+    std::map<std::string, std::size_t> routes;
+    try {
+        routes = SwipeKeyMap::routeCounts(keyCounts, keyMapping.customizable.ligatures);
+    } catch (const SwipeKeyMap::LayoutError& error) {
+        if (error.kind() == SwipeKeyMap::LayoutError::Kind::routeWalkTooLong) {
+            throw LayoutMappingError::ligatureChainsTooLong();
+        }
+        throw;
+    }
+    for (const auto& [letter, count] : routes) {
+        if (count > SwipeKeyMap::maximumRoutesPerLetter) {
+            throw LayoutMappingError::tooManySwipeRoutes(letter);
+        }
+    }
+
+    return std::move(*keyboardLayout);
+}
+
+LayoutTemplate KeyboardDefinitionLoader::loadTemplate(UserSettings::KeyboardLayout layout, const Bundle* bundle,
+                                                      const std::shared_ptr<LoggerProtocol>& logger) {
+    auto mapping = decodeMapping(rawValue(layout), bundle, logger);
+    const auto own = velk::mobileGeometry(mapping.geometry);
+    if (!own) {
+        throw LoaderError::invalidFormat(mapping.geometry + " is no mobile geometry");
+    }
+    std::map<MobileGeometry, LayoutGeometry> geometries;
+    for (const auto arrangement : allMobileGeometries) {
+        geometries.emplace(arrangement, decodeGeometry(rawValue(arrangement), bundle, logger));
+    }
+    auto declared = mapping.customizable.option;
+    const auto& geometry = geometries.at(*own);
+    mapping.customizable.option = mapping.customizable.automaticOptionFaces(geometry, declared);
+    return {
+        .layout = layout,
+        .mapping = std::move(mapping),
+        .ownOptionFaces = std::move(declared),
+        .ownMobileGeometry = *own,
+        .mobileGeometries = geometries,
+        .mobileGeometry = *own,
+        .geometry = geometry,
+    };
 }
 
 }  // namespace velk

@@ -1,10 +1,11 @@
-// A built-in layout as custom layouts see it, and the completion and canonical form of the custom mappings
-// built on it.
+// A built-in layout as custom layouts see it, and the completion, canonical form and validation of the
+// custom mappings built on it.
 #pragma once
 
 #include "Core/CharacterFaces.hpp"
 #include "Core/CustomizableMapping.hpp"
 #include "Core/KeyMapping.hpp"
+#include "Core/KeyboardLayout.hpp"
 #include "Core/KeyboardSize.hpp"
 #include "Core/LayoutGeometry.hpp"
 #include "Core/MobileGeometry.hpp"
@@ -59,6 +60,8 @@ struct LayoutTemplate {
     [[nodiscard]] CustomizableMapping canonical(const CustomizableMapping& mapping) const;
     // The faces of the keys the variant places, in placement order.
     [[nodiscard]] std::vector<PlacedKey> placedKeys(const KeyMapping& of, const LayoutGeometry::Variant& on) const;
+    // The keyboard of a valid custom layout; throws LayoutMappingError for the first check it fails.
+    [[nodiscard]] KeyboardLayout validatedLayout(const CustomizableMapping& customizedWith) const;
 };
 
 }  // namespace velk

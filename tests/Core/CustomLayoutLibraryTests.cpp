@@ -1,6 +1,10 @@
 #include "Core/CustomLayoutLibrary.hpp"
 
 #include "Core/CustomLayoutLibraryFolder.hpp"
+#include "Core/KeyboardDefinitionLoader.hpp"
+#include "Core/LayoutMappingError.hpp"
+#include "Core/LayoutTemplate.hpp"
+#include "Core/SilentLogger.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
 
@@ -10,7 +14,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <exception>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +34,29 @@ const CustomLayout::Date tuesday = monday + std::chrono::hours(24) + std::chrono
 
 // A layout that saves and lists but does not validate: it binds no key.
 CustomLayout bare(std::string name) { return CustomLayout(Layout::imperial, std::move(name), CustomizableMapping{}); }
+
+// A valid layout: a copy of the built-in template.
+CustomLayout copied(std::string name, Layout base = Layout::imperial) {
+    CustomLayout layout(KeyboardDefinitionLoader::loadTemplate(base, nullptr, std::make_shared<SilentLogger>()));
+    layout.displayName = std::move(name);
+    return layout;
+}
+
+// The error kept in an unreadable entry, if it is of the given type.
+template <class ErrorType>
+std::optional<ErrorType> errorAs(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ErrorType& typed) {
+        return typed;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+const CustomLayoutLibrary::Entry::Unreadable& unreadable(const CustomLayoutLibrary::Entry& entry) {
+    return std::get<CustomLayoutLibrary::Entry::Unreadable>(entry.content);
+}
 
 // The error of the given type that the step throws, if it throws one.
 template <class ErrorType>
@@ -65,26 +95,6 @@ TEST(CustomLayoutLibrary, ARecordRoundTripsThroughTheFolder) {
     EXPECT_EQ(folder.library.offered(LayoutChoice::custom("Mine")), LayoutChoice::custom("Mine"));
     EXPECT_EQ(folder.library.offered(LayoutChoice::custom("Gone")), std::nullopt);
     EXPECT_EQ(folder.library.offered(LayoutChoice::template_(Layout::igc)), LayoutChoice::template_(Layout::igc));
-}
-
-TEST(CustomLayoutLibrary, ListsOnlyJSONFilesAndNamesOnlyThoseThatEscapeBackToThemselves) {
-    Folder folder;
-    EXPECT_TRUE(folder.library.names().empty());
-    (void)folder.library.save(bare("Good"), std::nullopt, monday);
-    folder.put("x.JSON", "{}");
-    folder.put("x.txt", "{}");
-    std::filesystem::create_directories(folder.directory() / "folder.json");
-    folder.put("%ZZ.json", "{}");
-    folder.put("%41.json", "{}");    // decodes to "A", whose own file is A.json
-    folder.put("a%2fb.json", "{}");  // a lower-case escape
-    folder.put("%FF.json", "{}");    // not UTF-8 once decoded
-    folder.put("a%2Fb.json", "{}");
-    auto names = folder.library.names();
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Good", "a/b"}));
-    // Names that differ only in case are two layouts here.
-    folder.put("GOOD.json", "{}");
-    EXPECT_EQ(folder.library.names().size(), 3u);
 }
 
 TEST(CustomLayoutLibrary, IdentitiesReadWhatTheyCanOfAFile) {
@@ -397,6 +407,181 @@ TEST(CustomLayoutLibrary, SharedDirectoryIsInTheUserDataFolder) {
     Folder folder;
     EXPECT_EQ(CustomLayoutLibrary::sharedDirectory(), folder.root.path() / "data" / "Velk Keys" / "Layouts");
     EXPECT_EQ(folder.library.directory(), CustomLayoutLibrary::sharedDirectory());
+}
+
+TEST(CustomLayoutLibrary, AValidRecordLoadsAndListsAsItWasWritten) {
+    Folder folder;
+    auto layout = copied("Mine");
+    layout.description = "Mine, with a rounder r";
+    layout.shavianDisplayName = "\U00010465\U00010472\U00010468";
+    layout.author = "Tester";
+    layout.mobileGeometry = MobileGeometry::tenColumn;
+    const auto written = folder.library.save(layout, std::nullopt, tuesday);
+    EXPECT_EQ(written.updatedAt, tuesday);
+    EXPECT_TRUE(written.hasSameContent(layout));
+
+    const auto loaded = folder.library.loadNamed("Mine");
+    EXPECT_EQ(loaded.layout, written);
+    const auto entries = folder.library.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].fileName, "Mine.json");
+    EXPECT_EQ(entries[0].name, "Mine");
+    ASSERT_NE(entries[0].layout(), nullptr);
+    EXPECT_EQ(*entries[0].layout(), written);
+    EXPECT_EQ(entries[0].record, folder.contents("Mine.json"));
+    EXPECT_EQ(folder.library.entry("Mine").record, entries[0].record);
+}
+
+TEST(CustomLayoutLibrary, ListsOnlyJSONFilesAndKeepsWhatCouldBeRead) {
+    Folder folder;
+    (void)folder.library.save(copied("Good"), std::nullopt, monday);
+    folder.put("x.JSON", "{}");
+    folder.put("x.txt", "{}");
+    std::filesystem::create_directories(folder.directory() / "folder.json");
+    folder.put("%ZZ.json", "{}");
+    folder.put("%41.json", "{}");    // decodes to "A", whose own file is A.json
+    folder.put("a%2fb.json", "{}");  // lower-case escape
+    folder.put("%FF.json", "{}");    // not UTF-8 once decoded
+    folder.put("Broken.json", R"({"formatVersion": 3, "displayName": "Broken one", "base": "duvo", "author": 7})");
+    folder.put("Strange.json", R"({"formatVersion": 2, "displayName": "Strange", "base": "qwerty"})");
+    folder.put("Garbage.json", "not JSON");
+
+    std::map<std::string, CustomLayoutLibrary::Entry> byFile;
+    for (auto& entry : folder.library.entries()) {
+        byFile.emplace(entry.fileName, std::move(entry));
+    }
+    std::vector<std::string> listed;
+    for (const auto& [file, entry] : byFile) {
+        listed.push_back(file);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"%41.json", "%FF.json", "%ZZ.json", "Broken.json", "Garbage.json",
+                                                "Good.json", "Strange.json", "a%2fb.json"}));
+
+    for (const auto* unnamed : {"%41.json", "%FF.json", "%ZZ.json", "a%2fb.json"}) {
+        const auto& entry = byFile.at(unnamed);
+        EXPECT_EQ(entry.name, std::nullopt) << unnamed;
+        EXPECT_TRUE(entry.isUnreadable());
+        EXPECT_EQ(entry.record, std::nullopt);
+        EXPECT_EQ(unreadable(entry).identity, std::nullopt);
+        EXPECT_EQ(errorAs<LibraryError>(unreadable(entry).error), LibraryError::unreadableFileName(unnamed));
+    }
+
+    EXPECT_FALSE(byFile.at("Good.json").isUnreadable());
+
+    const auto& broken = byFile.at("Broken.json");
+    EXPECT_EQ(broken.name, "Broken");
+    EXPECT_EQ(broken.record, folder.contents("Broken.json"));
+    EXPECT_EQ(errorAs<LayoutMappingError>(unreadable(broken).error), LayoutMappingError::unsupportedFormatVersion(3));
+    const CustomLayoutLibrary::Identity brokenIdentity{"Broken one", "duvo", {}, {}, {}, {}};
+    EXPECT_EQ(unreadable(broken).identity, brokenIdentity);
+    EXPECT_EQ(broken.resettable(), brokenIdentity);
+
+    const auto& strange = byFile.at("Strange.json");
+    EXPECT_EQ(unreadable(strange).identity, (CustomLayoutLibrary::Identity{"Strange", "qwerty", {}, {}, {}, {}}));
+    EXPECT_EQ(strange.resettable(), std::nullopt);
+
+    const auto& garbage = byFile.at("Garbage.json");
+    EXPECT_TRUE(errorAs<json::DecodingError>(unreadable(garbage).error));
+    EXPECT_EQ(unreadable(garbage).identity, std::nullopt);
+    EXPECT_EQ(garbage.resettable(), std::nullopt);
+
+    auto names = folder.library.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Broken", "Garbage", "Good", "Strange"}));
+}
+
+TEST(CustomLayoutLibrary, RefusesOversizedAndDeeplyNestedFiles) {
+    Folder folder;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string huge = R"({"formatVersion": 2, "displayName": ")" + std::string(2 << 20, 'x') + "\"}";
+    folder.put("Deep.json", deep);
+    folder.put("Huge.json", huge);
+
+    EXPECT_THROW((void)folder.library.load(deep), json::DecodingError);
+    EXPECT_THROW((void)folder.library.loadNamed("Huge"), files::FileError);
+    EXPECT_THROW((void)CustomLayoutLibrary::Identity::decode(deep), json::DecodingError);
+    for (const auto& entry : folder.library.entries()) {
+        EXPECT_TRUE(entry.isUnreadable()) << entry.fileName;
+        EXPECT_EQ(unreadable(entry).identity, std::nullopt);
+    }
+    EXPECT_EQ(folder.library.entry("Huge").record, std::nullopt);
+    EXPECT_EQ(folder.library.record(LayoutChoice::custom("Huge")), std::nullopt);
+}
+
+TEST(CustomLayoutLibrary, ListingReusesEntriesOfUnchangedFiles) {
+    Folder folder;
+    (void)folder.library.save(bare("Same"), std::nullopt, monday);
+    (void)folder.library.save(bare("Changed"), std::nullopt, monday);
+    auto earlier = folder.library.entries();
+    // A reused entry is taken whole, so a marker put into the earlier listing shows which were reused.
+    for (auto& entry : earlier) {
+        std::get<CustomLayoutLibrary::Entry::Unreadable>(entry.content).identity =
+            CustomLayoutLibrary::Identity{"marker", "igc", {}, {}, {}, {}};
+    }
+    auto changed = bare("Changed");
+    changed.author = "New";
+    (void)folder.library.save(changed, std::string("Changed"), tuesday);
+
+    for (const auto& entry : folder.library.entries(earlier)) {
+        const auto& identity = unreadable(entry).identity;
+        ASSERT_TRUE(identity);
+        EXPECT_EQ(identity->displayName == "marker", entry.fileName == "Same.json") << entry.fileName;
+    }
+}
+
+TEST(CustomLayoutLibrary, AMissingFolderListsAsEmptyAndMissingFilesAreNotFound) {
+    Folder folder;
+    EXPECT_TRUE(folder.library.entries().empty());
+    EXPECT_TRUE(folder.library.names().empty());
+    EXPECT_FALSE(folder.library.contains("Mine"));
+    EXPECT_EQ(libraryError([&] { (void)folder.library.loadNamed("Mine"); }), LibraryError::notFound("Mine"));
+    const auto entry = folder.library.entry("Mine");
+    EXPECT_EQ(entry.fileName, "Mine.json");
+    EXPECT_EQ(entry.record, std::nullopt);
+    EXPECT_EQ(errorAs<LibraryError>(unreadable(entry).error), LibraryError::notFound("Mine"));
+}
+
+TEST(CustomLayoutLibrary, ResetRebuildsAnUnreadableLayoutFromItsTemplate) {
+    Folder folder;
+    folder.put("Broken.json", R"({"formatVersion": 3, "displayName": "Broken", "base": "duvo", "author": "Me",
+                                  "description": "Mine"})");
+    const auto identity = folder.library.entry("Broken").resettable();
+    ASSERT_TRUE(identity);
+    const auto reset = folder.library.reset("Broken", *identity);
+    EXPECT_EQ(reset.base(), UserSettings::KeyboardLayout::velkDUVO);
+    EXPECT_EQ(reset.displayName, "Broken");
+    EXPECT_EQ(reset.author, "Me");
+    EXPECT_EQ(reset.description, "Mine");
+    EXPECT_EQ(reset.shavianDescription, "");
+    EXPECT_TRUE(reset.hasSameContent(folder.library.loadNamed("Broken").layout));
+
+    // Without a file, the reset layout is added under a free name.
+    const auto again = folder.library.reset("Gone", *identity);
+    EXPECT_EQ(again.displayName, "Broken 2");
+
+    EXPECT_EQ(thrown<LayoutMappingError>([&] {
+                  (void)folder.library.reset("Broken", {"Broken", "qwerty", {}, {}, {}, {}});
+              }),
+              LayoutMappingError::unknownTemplate("qwerty"));
+}
+
+TEST(CustomLayoutLibrary, EarlierRecordsKeepOnlyTheOptionFacesSetByHand) {
+    Folder folder;
+    const auto imperial =
+        KeyboardDefinitionLoader::loadTemplate(Layout::imperial, nullptr, std::make_shared<SilentLogger>());
+    auto layout = copied("Old");
+    // Records from before the flag stored every option face, automatic ones too.
+    layout.customizable.option = imperial.mapping.customizable.option;
+    layout.customizable.option["q"] = "hand";
+    auto value = layout.encode(false);
+    value.erase("optionIsSetByHand");
+    folder.put("Old.json", json::encode(value));
+    EXPECT_EQ(folder.library.loadNamed("Old").layout.customizable.option,
+              (CustomizableMapping::FaceMap{{"q", "hand"}}));
+
+    value["optionIsSetByHand"] = true;
+    folder.put("Old.json", json::encode(value));
+    EXPECT_EQ(folder.library.loadNamed("Old").layout.customizable.option, layout.customizable.option);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "Core/KeyboardConditions.hpp"
 #include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -241,12 +243,25 @@ TEST(KeyboardDefinitionLoader, LoadsEveryBuiltInLayoutIntoRowsAndKeys) {
         EXPECT_TRUE(layer.key("space")) << family;
         EXPECT_TRUE(layer.key("shift")) << family;
         EXPECT_TRUE(layer.key("delete")) << family;
+        // The layer's own checks of its definition stop the program on a faulty file.
+        EXPECT_FALSE(layer.horizontalNeighborMap().empty()) << family;
+        for (const KeyboardSize size : allKeyboardSizes) {
+            KeyboardConditions conditions;
+            conditions.setActiveConditions({std::string(rawValue(size))});
+            EXPECT_GE(layer.maxRowWidthUnits(conditions), 10) << family;
+        }
+        KeyboardConditions physical;
+        physical.setActiveConditions({"full-size", std::string(KeyboardConditions::capsLockSwitchesScript)});
+        EXPECT_EQ(layer.capsLockTarget(physical), "qwerty") << family;
         ASSERT_EQ(logger->lines.size(), 1U) << family;
         EXPECT_TRUE(logger->lines[0].starts_with("info: Loaded " + family + " over the ")) << logger->lines[0];
     }
     const KeyboardLayout latin =
         KeyboardDefinitionLoader::loadLatinLayout(nullptr, std::make_shared<RecordingLogger>());
     ASSERT_TRUE(latin.keyLayer("qwerty").key("q"));
+    KeyboardConditions physical;
+    physical.setActiveConditions({"full-size", std::string(KeyboardConditions::capsLockSwitchesScript)});
+    EXPECT_EQ(latin.keyLayer("qwerty").capsLockTarget(physical), "main");
     EXPECT_EQ(latin.keyLayer("qwerty").key("q")->shiftedOutput(), "Q");
 }
 
@@ -260,6 +275,78 @@ TEST(KeyboardDefinitionLoader, LoadsDefinitionsWithTheirCompanions) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"igc", "numbers", "qwerty"}));
     EXPECT_TRUE(definitions.keyboard("igc")->ligatures());
+}
+
+// What a layout types at one size: the tap and shift faces of its visible character keys (and on the
+// full-size keyboard their option faces too), without a leading ligature suppressor, and every ligature
+// whose letters it types.
+std::set<std::string> typedCharacters(const KeyboardLayout& layout, KeyboardSize size) {
+    KeyboardConditions conditions;
+    conditions.setActiveConditions({std::string(rawValue(size))});
+    std::set<std::string> typed;
+    const auto add = [&](const std::optional<std::string>& face) {
+        if (face) {
+            typed.insert(face->starts_with("⁞") ? face->substr(std::string("⁞").size()) : *face);
+        }
+    };
+    for (const KeyboardRow& row : layout.keyLayer("main").visibleRows(conditions)) {
+        for (const KeyModel& key : row.visibleKeys(conditions)) {
+            if (key.keyType() != KeyType::character) {
+                continue;
+            }
+            add(key.output());
+            add(key.shiftedOutput());
+            if (size == KeyboardSize::fullSize) {
+                add(key.optionOutput());
+                add(key.optionShiftedOutput());
+            }
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [ligature, pairs] : layout.ligatures().value_or(CustomizableMapping::Ligatures{})) {
+            const bool formed = std::ranges::any_of(pairs, [&](const std::vector<std::string>& pair) {
+                return typed.contains(pair[0]) && typed.contains(pair[1]);
+            });
+            if (formed && typed.insert(ligature).second) {
+                grew = true;
+            }
+        }
+    }
+    return typed;
+}
+
+TEST(KeyboardDefinitionLoader, EveryShavianLayoutTypesAllLettersAtEverySize) {
+    std::vector<std::string> letters;
+    for (char32_t letter = U'\U00010450'; letter <= U'\U0001047F'; ++letter) {
+        letters.push_back(text::utf8(letter));
+    }
+    const std::vector<std::string> besides = {"·", "0", "1", "2", "3", "4",  "5", "6", "7", "8", "9",
+                                              ".", ",", "?", "!", "'", "\"", ":", ";", "-", "(", ")"};
+    for (const UserSettings::KeyboardLayout built : UserSettings::allKeyboardLayouts) {
+        const std::string family(rawValue(built));
+        const KeyboardLayout layout =
+            KeyboardDefinitionLoader::loadLayout(built, nullptr, std::make_shared<RecordingLogger>());
+        // Only the Imperial Good Companion forms its compound letters from their parts.
+        EXPECT_EQ(layout.ligatures().has_value(), built == UserSettings::KeyboardLayout::igc) << family;
+        for (const KeyboardSize size : allKeyboardSizes) {
+            const std::set<std::string> typed = typedCharacters(layout, size);
+            for (const std::string& letter : letters) {
+                EXPECT_TRUE(typed.contains(letter)) << family << " at " << rawValue(size) << " lacks " << letter;
+            }
+        }
+        // Touch keyboards reach digits and punctuation through the numbers layer.
+        const std::set<std::string> physical = typedCharacters(layout, KeyboardSize::fullSize);
+        for (const std::string& character : besides) {
+            EXPECT_TRUE(physical.contains(character)) << family << " lacks " << character;
+        }
+    }
+    const std::set<std::string> numbers =
+        typedCharacters(KeyboardDefinitionLoader::loadFamily("numbers", nullptr, std::make_shared<RecordingLogger>()),
+                        KeyboardSize::compact);
+    for (const std::string& character : besides) {
+        EXPECT_TRUE(numbers.contains(character)) << "numbers lacks " << character;
+    }
 }
 
 TEST(KeyboardDefinitionLoaderDeathTest, StopsOnAMainLayoutNamedAfterACompanion) {

@@ -1,9 +1,16 @@
 #include "Core/LayoutTemplate.hpp"
 
+#include "Core/KeyboardDefinitionLoader.hpp"
+#include "Core/LayoutMappingError.hpp"
+#include "Core/LayoutResolver.hpp"
 #include "Core/LayoutTemplateFixture.hpp"
+#include "Core/SilentLogger.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +21,7 @@ namespace {
 using Size = KeyboardSize;
 using Override = CustomizableMapping::Override;
 using Tokens = std::set<std::string>;
+using Ligatures = CustomizableMapping::Ligatures;
 
 const std::vector<Size> fullSize = {Size::fullSize};
 const std::vector<Size> small = {Size::compact, Size::midSize};
@@ -175,6 +183,131 @@ TEST(LayoutTemplate, PlacedKeysFollowTheRowsAndSkipKeysWithoutFaces) {
     EXPECT_EQ(tokens, (std::vector<std::string>{"q", "w", "r", "a", "s", "d", "z", "x"}));
     EXPECT_EQ(placed[0].faces.tap, "\U00010450");
     EXPECT_EQ(placed[0].faces.shift, "\U0001045A");
+}
+
+TEST(LayoutTemplate, LoadingReadsTheMappingAndAllThreeArrangements) {
+    const auto own = testing::fixtureTemplate();
+    EXPECT_EQ(own.layout, UserSettings::KeyboardLayout::igc);
+    EXPECT_EQ(own.ownMobileGeometry, MobileGeometry::imperial);
+    EXPECT_EQ(own.mobileGeometry, MobileGeometry::imperial);
+    EXPECT_EQ(own.mobileGeometries.size(), 3u);
+    EXPECT_EQ(own.geometry, own.mobileGeometries.at(MobileGeometry::imperial));
+    // The declared option faces are kept apart from the completed ones.
+    EXPECT_EQ(own.ownOptionFaces, (CustomizableMapping::FaceMap{{"x", "\u014B"}}));
+    EXPECT_EQ(own.mapping.customizable.option.at("q"), "p");
+    EXPECT_EQ(own.mapping.customizable.option.at("x"), "\u014B");
+
+    // A family on a geometry that is no touch arrangement is no template.
+    try {
+        (void)KeyboardDefinitionLoader::loadTemplate(UserSettings::KeyboardLayout::velkDUVO,
+                                                     &testing::templateFixtures(), std::make_shared<SilentLogger>());
+        ADD_FAILURE() << "a template on a square geometry loaded";
+    } catch (const KeyboardDefinitionLoader::LoaderError& error) {
+        EXPECT_EQ(error, KeyboardDefinitionLoader::LoaderError::invalidFormat("square is no mobile geometry"));
+    }
+}
+
+TEST(LayoutTemplate, ACopyOfEveryBuiltInTemplateValidates) {
+    for (const auto layout : UserSettings::allKeyboardLayouts) {
+        const auto builtIn = KeyboardDefinitionLoader::loadTemplate(layout, nullptr, std::make_shared<SilentLogger>());
+        auto custom = builtIn.mapping.customizable;
+        custom.option.clear();
+        for (const auto arrangement : allMobileGeometries) {
+            EXPECT_NO_THROW((void)builtIn.laidOut(arrangement).validatedLayout(custom))
+                << rawValue(layout) << " on " << rawValue(arrangement);
+        }
+    }
+}
+
+// The fixture's own mapping less its option faces, changed by each case.
+TEST(LayoutTemplate, ValidationRefusesEachFaultWithItsCase) {
+    const auto own = testing::fixtureTemplate();
+    auto valid = own.mapping.customizable;
+    valid.option.clear();
+    EXPECT_NO_THROW((void)own.validatedLayout(valid));
+
+    const std::string p = "\U00010450", t = "\U00010451", b = "\U0001045A", ar = "\U00010478", or_ = "\U00010479";
+    const struct {
+        const char* what;
+        std::function<void(CustomizableMapping&)> change;
+        std::optional<LayoutMappingError> error;
+    } cases[] = {
+        {"a face of two bindings", [](auto& m) { m.keys["q"] = "ab"; }, LayoutMappingError::notOneKeyBinding("ab")},
+        {"an override of part of a variant",
+         [&](auto& m) {
+             m.overrides = {Override{{Size::compact}, {{"q", t}}}};
+         },
+         LayoutMappingError::overrideNotOneVariant({Size::compact})},
+        {"an override naming a variant's sizes in another order",
+         [&](auto& m) {
+             m.overrides = {Override{{Size::midSize, Size::compact, Size::midSize}, {{"e", "1"}}}};
+         },
+         std::nullopt},
+        {"overlapping overrides",
+         [&](auto& m) {
+             m.overrides = {Override{small, {{"e", "1"}}}, Override{small, {{"e", "2"}}}};
+         },
+         LayoutMappingError::doesNotLayOut(LayoutResolver::ResolutionError::overridesOverlap("e"))},
+        {"a placed key without a face", [](auto& m) { m.keys.erase("a"); },
+         LayoutMappingError::doesNotLayOut(LayoutResolver::ResolutionError::unmappedToken("a"))},
+        {"a slide face other than the shift face", [&](auto& m) { m.slide["q"] = t; },
+         LayoutMappingError::slideDiffersFromShift("q")},
+        {"a slide face where there is no shift face", [&](auto& m) { m.slide["x"] = t; },
+         LayoutMappingError::slideDiffersFromShift("x")},
+        {"a slide face equal to the shift face", [&](auto& m) { m.slide["q"] = b; }, std::nullopt},
+        {"one letter on two keys", [&](auto& m) { m.keys["w"] = p; },
+         LayoutMappingError::tapFaceOnTwoKeys(p, fullSize)},
+        {"a letter and the same letter after the suppressor", [&](auto& m) { m.keys["x"] = "\u205E" + p; },
+         std::nullopt},
+        {"one mark on two keys",
+         [](auto& m) {
+             m.keys["q"] = m.keys["w"] = ".";
+             m.keys["Q"] = m.keys["W"] = "!";
+         },
+         std::nullopt},
+        {"a ligature spelled through another that it spells",
+         [&](auto& m) {
+             m.ligatures = Ligatures{{ar, {{or_, p}}}, {or_, {{ar, t}}}};
+         },
+         LayoutMappingError::ligatureSpelledThroughItself(ar)},
+        {"a ligature spelled with itself, whose swipe routes never end",
+         [&](auto& m) {
+             m.ligatures = Ligatures{{ar, {{ar, p}}}};
+         },
+         LayoutMappingError::ligatureChainsTooLong()},
+    };
+    for (const auto& c : cases) {
+        auto custom = valid;
+        c.change(custom);
+        std::optional<LayoutMappingError> error;
+        try {
+            (void)own.validatedLayout(custom);
+        } catch (const LayoutMappingError& thrown) {
+            error = thrown;
+        }
+        EXPECT_EQ(error, c.error) << c.what << (error ? std::string(": ") + error->what() : std::string());
+    }
+}
+
+TEST(LayoutTemplate, ALetterMayHaveSixtyFourSwipeRoutes) {
+    // Eight keys carry p as their shift face; a ligature spelled p p then has 8 × 8 routes.
+    const auto own = testing::fixtureTemplate();
+    auto custom = own.mapping.customizable;
+    custom.option.clear();
+    const std::string p = "\U00010450", ligature = "\U00010478";
+    for (const auto* shifted : {"Q", "W", "E", "R", "A", "S", "D", "Z"}) {
+        custom.keys[shifted] = p;
+    }
+    custom.ligatures = Ligatures{{ligature, {{p, p}}}};
+    EXPECT_NO_THROW((void)own.validatedLayout(custom));
+
+    custom.keys["x"] = ligature;
+    try {
+        (void)own.validatedLayout(custom);
+        ADD_FAILURE() << "65 routes passed";
+    } catch (const LayoutMappingError& error) {
+        EXPECT_EQ(error, LayoutMappingError::tooManySwipeRoutes(ligature));
+    }
 }
 
 }  // namespace
