@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velk {
+
+struct CustomizableMapping;
 
 struct LigatureRule {
     std::string first;
@@ -13,6 +16,9 @@ struct LigatureRule {
     std::string ligature;
     bool operator==(const LigatureRule&) const = default;
 };
+
+// The mapping's ligatures as rules: ligatures in ascending order, each one's spellings in stored order.
+[[nodiscard]] std::vector<LigatureRule> ligatureRules(const CustomizableMapping& mapping);
 
 }  // namespace velk
 

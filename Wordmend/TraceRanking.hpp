@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/BestWeights.hpp"
 #include "Wordmend/CorrectionSearch.hpp"
 #include "Wordmend/Landing.hpp"
 #include "Wordmend/SpellingCorrection.hpp"
@@ -10,13 +11,13 @@
 
 #include <optional>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velk {
 
 // The least weight at which the walk reached each spot.
-using SpotWeights = std::unordered_map<TrieSpot, double>;
+using SpotWeights = BestWeights<TrieSpot>;
 
 class TraceRanking {
 public:
@@ -33,9 +34,19 @@ public:
         const SpotWeights& unsettled, const SpotWeights& settled, bool completingPrefixes, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
+    // Both rankings at once, the landings made only once: without completions, then with them.
+    [[nodiscard]] std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> rankedBoth(
+        const SpotWeights& unsettled, const SpotWeights& settled, int maxResults,
+        const CorrectionSearch::ContextMultiplier& contextMultiplier,
+        std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
 
 private:
-    void addLandings(const SpotWeights& spots, bool wordsOnly, LandingCosts& into) const;
+    [[nodiscard]] LandingCosts landings(const SpotWeights& spots, bool wordsOnly) const;
+    [[nodiscard]] LandingCosts words(const LandingCosts& landings) const;
+    [[nodiscard]] std::vector<SpellingCorrection> ranked(
+        LandingCosts candidates, const LandingCosts& settledWords, int maxResults,
+        const CorrectionSearch::ContextMultiplier& contextMultiplier,
+        std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
 
     const AutocompleteTrie& trie_;
     CorrectionSearch search_;

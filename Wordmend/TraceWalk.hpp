@@ -7,6 +7,7 @@
 #include "Platform/Foundation/Log.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/BestWeights.hpp"
 #include "Wordmend/CorrectionSearch.hpp"
 #include "Wordmend/EditCost.hpp"
 #include "Wordmend/SpellingCorrection.hpp"
@@ -80,11 +81,10 @@ struct TraceWalk {
         if (!reached) {
             return {};
         }
-        const TraceRanking ranking(*onTrie);
-        const std::vector<CorrectionSearch::UserWordCompletion> traced =
-            tracedUserWords(tracing, weightBudget, userWords);
-        return {ranking.ranked(reached->unsettled, reached->settled, false, maxResults, contextMultiplier, traced),
-                ranking.ranked(reached->unsettled, reached->settled, true, maxResults, contextMultiplier, traced)};
+        auto [finished, unfinished] =
+            TraceRanking(*onTrie).rankedBoth(reached->unsettled, reached->settled, maxResults, contextMultiplier,
+                                             tracedUserWords(tracing, weightBudget, userWords));
+        return {std::move(finished), std::move(unfinished)};
     }
 
     // The unfinished list when completing prefixes, else the finished one.
@@ -103,7 +103,6 @@ struct TraceWalk {
 
 private:
     using State = TraceState<TrieSpot, Position>;
-    using BestWeights = std::unordered_map<State, double>;
 
     struct Reached {
         SpotWeights unsettled;
@@ -117,24 +116,10 @@ private:
         double budget;
         double ceiling;
         std::size_t stateRoom;
-        BestWeights& bestWeights;
+        BestWeights<State>& bestWeights;
     };
 
     static constexpr std::size_t reservedStates = 4096;
-
-    // Keeps the lowest weight per key; true when the weight is new or strictly lower.
-    template <class Key>
-    static bool record(std::unordered_map<Key, double>& weights, const Key& key, double weight) {
-        const auto [kept, inserted] = weights.try_emplace(key, weight);
-        if (inserted) {
-            return true;
-        }
-        if (weight < kept->second) {
-            kept->second = weight;
-            return true;
-        }
-        return false;
-    }
 
     static std::vector<TraceAdvance<Position>> traceSteps(const TracedLetter<Letter>& letter, const Position& from,
                                                           const Trace& along, double within, int beyond) {
@@ -173,7 +158,7 @@ private:
                 const double total = weight + step.weight;
                 const double limit = pass.trace.isSettled(step.position) ? pass.ceiling : pass.budget;
                 if (total <= limit && pass.bestWeights.size() < pass.stateRoom &&
-                    record(pass.bestWeights, State{entered, step.position}, total)) {
+                    pass.bestWeights.record(State{entered, step.position}, total)) {
                     walkTrace(pass, step.position, entered, total, 0);
                 }
             }
@@ -219,8 +204,7 @@ private:
             fatal("A swipe lookup asked for a budget above its walk's weight ceiling");
         }
         const std::size_t stateRoom = static_cast<std::size_t>(std::max(stateLimit - settledStateCount, 0));
-        BestWeights bestWeights;
-        bestWeights.reserve(reservedStates);
+        BestWeights<State> bestWeights(reservedStates);
         const Pass pass{*onTrie, tracing, budget, weightCeiling, stateRoom, bestWeights};
 
         if (readLength == 0) {
@@ -233,7 +217,7 @@ private:
             const Position start = tracing.start();
             for (const std::uint32_t seed : seeds) {
                 const TrieSpot spot{seed, std::nullopt};
-                record(bestWeights, State{spot, start}, 0.0);
+                bestWeights.record(State{spot, start}, 0.0);
                 walkTrace(pass, start, spot, 0.0, 0);
             }
         } else {
@@ -271,7 +255,7 @@ private:
             } else if (const std::optional<double> completion = tracing.completionWeight(state.position)) {
                 checkWeight(*completion);
                 if (weight + *completion <= budget) {
-                    recordLowest(reached.unsettled, state.place, weight + *completion);
+                    reached.unsettled.record(state.place, weight + *completion);
                 }
             }
         }
@@ -286,7 +270,7 @@ private:
             }
             for (const SettledState& state : at.states) {
                 if (state.weight + *completion <= budget) {
-                    recordLowest(reached.settled, state.spot, state.weight + *completion);
+                    reached.settled.record(state.spot, state.weight + *completion);
                 }
             }
         }
@@ -297,10 +281,6 @@ private:
         if (!(weight >= 0)) {
             fatal("A swipe trace gave a negative completion weight");
         }
-    }
-
-    static void recordLowest(SpotWeights& weights, const TrieSpot& spot, double weight) {
-        record(weights, spot, weight);
     }
 
     // User words whose whole lookup key the trace can spell and end on within the budget, with their cost.
@@ -320,10 +300,10 @@ private:
         for (const std::string& character : text::graphemes(lookupKey)) {
             spelling.push_back(TracedLetter<Letter>::of(character, tracing));
         }
-        std::unordered_map<TraceState<std::size_t, Position>, double> bestWeights;
+        BestWeights<TraceState<std::size_t, Position>> bestWeights;
         std::optional<double> best;
         const auto visit = [&](const auto& self, std::size_t spelled, const Position& at, double weight) -> void {
-            if (!record(bestWeights, TraceState<std::size_t, Position>{spelled, at}, weight)) {
+            if (!bestWeights.record(TraceState<std::size_t, Position>{spelled, at}, weight)) {
                 return;
             }
             if (spelled < spelling.size()) {

@@ -173,7 +173,8 @@ public:
         return reached;
     }
 
-    // The cheapest first step past the length: a miss at a key approached there, or at the end.
+    // The cheapest first step past the length, with its miss and detour: to a key approached there, or to
+    // any key at the end.
     [[nodiscard]] LeastAdvance leastAdvance(const Position& from, double, int beyond) const {
         LeastAdvance least{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
         if (from.sample < 0) {
@@ -182,12 +183,12 @@ public:
         const int lowest = std::max({beyond - 1, from.sample + 1, 0});
         for (int sample = lowest; sample < static_cast<int>(approachedAt_.size()); ++sample) {
             for (const int key : approachedAt_[static_cast<std::size_t>(sample)]) {
-                least.settled = std::min(least.settled, missCost(distanceAt(sample, key), arrivalSpread));
+                least.settled = std::min(least.settled, arrivalWeight(key, from, sample, arrivalSpread));
             }
         }
         if (from.sample < last()) {
             for (int key = 0; key < keyCount; ++key) {
-                least.atEnd = std::min(least.atEnd, missCost(distanceAt(last(), key), arrivalSpread));
+                least.atEnd = std::min(least.atEnd, arrivalWeight(key, from, last(), arrivalSpread));
             }
         }
         return least;
@@ -196,8 +197,7 @@ public:
 private:
     [[nodiscard]] int last() const { return static_cast<int>(samples_.size()) - 1; }
 
-    void arrive(std::vector<TraceAdvance<Position>>& into, int key, const Position& from, int at, double within,
-                double spread) const {
+    [[nodiscard]] double arrivalWeight(int key, const Position& from, int at, double spread) const {
         double weight = missCost(distanceAt(at, key), spread);
         if (from.key >= 0) {
             const double straight = keyDistances()[static_cast<std::size_t>(from.key * keyCount + key)];
@@ -205,6 +205,12 @@ private:
                                         travelled_[static_cast<std::size_t>(from.sample)] - straight) *
                       detourCost / noise;
         }
+        return weight;
+    }
+
+    void arrive(std::vector<TraceAdvance<Position>>& into, int key, const Position& from, int at, double within,
+                double spread) const {
+        const double weight = arrivalWeight(key, from, at, spread);
         if (weight <= within) {
             into.push_back({{at, key}, weight});
         }
@@ -263,7 +269,9 @@ std::vector<std::vector<int>> gesturesOf(std::size_t keys) {
     return gestures;
 }
 
-std::size_t swipe(const std::vector<int>& route) {
+// Draws the route's path; with readEveryKeyWidth the walk is read after each key width of travel, as
+// while the finger moves, and always once at lift-off.
+std::size_t swipe(const std::vector<int>& route, bool readEveryKeyWidth) {
     GridTrace trace;
     TraceWalk<GridTrace> walk(20.0, 131072);
     Point2 at = keyCentre(route.front());
@@ -280,7 +288,7 @@ std::size_t swipe(const std::vector<int>& route) {
         const double length = distance(at, to);
         for (double done = sampleSpacing; done < length; done += sampleSpacing) {
             trace.append({at.x + (to.x - at.x) * done / length, at.y + (to.y - at.y) * done / length});
-            if (++sinceRead == 3) {
+            if (readEveryKeyWidth && ++sinceRead == 3) {
                 read();
                 sinceRead = 0;
             }
@@ -292,17 +300,27 @@ std::size_t swipe(const std::vector<int>& route) {
     return found;
 }
 
-void SwipeWalk(benchmark::State& state) {
+void runGestures(benchmark::State& state, bool readEveryKeyWidth) {
     const std::vector<std::vector<int>> gestures = gesturesOf(static_cast<std::size_t>(state.range(0)));
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(swipe(gestures[next]));
+        benchmark::DoNotOptimize(swipe(gestures[next], readEveryKeyWidth));
         next = (next + 1) % gestures.size();
     }
     state.SetLabel(std::to_string(gestures.size()) + " words");
 }
 
+// Read as the finger moves.
+void SwipeWalk(benchmark::State& state) { runGestures(state, true); }
+// Read once, when the finger lifts.
+void SwipeWalkAtLiftOff(benchmark::State& state) { runGestures(state, false); }
+
 BENCHMARK(SwipeWalk)->DenseRange(4, 10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SwipeWalkAtLiftOff)
+    ->DenseRange(4, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace velk

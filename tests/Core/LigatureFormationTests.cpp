@@ -96,6 +96,23 @@ TEST(LigatureFormation, BackspaceSplitsAFreshLigature) {
     EXPECT_EQ(context.before(), tot);
 }
 
+TEST(LigatureFormation, BackspaceTakesAChainOfLigaturesApartOneStepAtATime) {
+    // ado + roar form array; array + roar form are.
+    const Installed installed({{array, {{ado, roar}}}, {are, {{array, roar}}}});
+    InMemoryTextInputContext context(tot + ado);
+    LigatureFormation::insertTextWithLigatureCheck(roar, context, false);
+    LigatureFormation::insertTextWithLigatureCheck(roar, context, false);
+    ASSERT_EQ(context.before(), tot + are);
+    // Each split leaves the step of the ligature below it in place.
+    const std::string expected[] = {tot + array + roar, tot + array, tot + ado + roar, tot + ado};
+    for (const std::string& text : expected) {
+        EXPECT_TRUE(backspace(context));
+        EXPECT_EQ(context.before(), text);
+    }
+    EXPECT_FALSE(backspace(context));
+    EXPECT_EQ(context.before(), tot);
+}
+
 TEST(LigatureFormation, OnlyTheLatestEditCanBeSplit) {
     struct Case {
         const char* name;

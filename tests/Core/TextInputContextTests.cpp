@@ -102,5 +102,22 @@ TEST(TextInputContext, ReplacesTheCharacterBeforeTheCaretByDeletingAndInserting)
               (std::vector<Edit>{{Edit::Kind::deleteBackward, ""}, {Edit::Kind::insertText, "\U0001047C"}}));
 }
 
+TEST(TextInputContext, TheKindOfFieldSaysWhetherTextIsVerbatimAndCompletionsAreOffered) {
+    struct Case {
+        KeyboardType type;
+        bool verbatim;
+        bool completions;
+    };
+    const Case cases[] = {
+        {KeyboardType::defaultType, false, true},  {KeyboardType::url, true, false},
+        {KeyboardType::emailAddress, true, false}, {KeyboardType::webSearch, false, false},
+        {KeyboardType::other, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(takesVerbatimText(c.type), c.verbatim) << static_cast<int>(c.type);
+        EXPECT_EQ(offersCompletions(c.type), c.completions) << static_cast<int>(c.type);
+    }
+}
+
 }  // namespace
 }  // namespace velk

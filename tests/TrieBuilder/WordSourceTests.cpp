@@ -17,8 +17,8 @@ constexpr std::uint8_t us = 4;
 
 // Two small lists: a British and an American spelling each, and words both list.
 LatinWordLists listsIn(const std::filesystem::path& folder) {
-    files::writeAtomically(folder / "british", "colour\ncentre\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
-    files::writeAtomically(folder / "american", "color\ncenter\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
+    files::writeAtomically(folder / "british", "colour\ncentre\naeroplane\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
+    files::writeAtomically(folder / "american", "color\ncenter\nairplane\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
     return LatinWordLists(folder / "british", folder / "american");
 }
 
@@ -42,6 +42,8 @@ TEST_F(WordSource, LatinWordsTakeTheirListsAndTheModelsCounts) {
         {"I", universal, 200'000'000},
         {"London", universal, 100'000},
         {"May", universal, unknownWordFrequency},  // its lower-case twin keeps the count
+        {"aeroplane", gb, unknownWordFrequency},
+        {"airplane", us, unknownWordFrequency},
         {"center", us, unknownWordFrequency},
         {"centre", gb, unknownWordFrequency},
         {"color", us, 20'000},
@@ -55,12 +57,14 @@ TEST_F(WordSource, LatinWordsTakeTheirListsAndTheModelsCounts) {
 TEST_F(WordSource, ShavianSpellingsJoinTheDialectsAndCountsOfTheirLatinWords) {
     const std::string colour = "\U00010452\U00010473\U00010464\U0001047C";
     const std::string centre = "\U00010455\U00010467\U0001046F\U00010451\U0001047C";
+    const std::string aeroplane = "\U0001047A\U0001047C\U00010450\U00010464\U00010471\U0001046F";
     const std::string there = "\U0001045E\U0001047A";
     const std::string unknown = "\U00010465\U00010466";
     const std::vector<ReadLexiconEntry> lexicon = {
         {{"colour"}, std::nullopt, colour},
         {{"color"}, std::nullopt, colour},
         {{"centre"}, std::nullopt, centre},
+        {{"aeroplane"}, std::nullopt, aeroplane},
         {{"there"}, std::nullopt, there},
         {{"their"}, std::nullopt, there},
         {{"there"}, "RB", there},  // the same Latin word counts once
@@ -72,8 +76,9 @@ TEST_F(WordSource, ShavianSpellingsJoinTheDialectsAndCountsOfTheirLatinWords) {
         words.emplace(word.spelling, word);
     }
     const std::vector<DialectWord> expected = {
-        {colour, universal, 30'000},  // gb colour and us color
-        {centre, gb, unknownWordFrequency},
+        {colour, universal, 30'000},                // gb colour and us color
+        {centre, universal, unknownWordFrequency},  // the American list spells it center
+        {aeroplane, gb, unknownWordFrequency},      // a word of its own
         {there, universal, 50'000'000},
         {"\U00010469 \U0001045A", universal, 100'000},
         {unknown, universal, unknownWordFrequency},  // in neither list

@@ -1,9 +1,44 @@
 #include "Wordmend/SpellingTuning.hpp"
 
+#include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/SpellingCorrectionRule.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace velk {
 namespace {
+
+TEST(SpellingTuning, HoldsTheTunedWeightsAndLimits) {
+    EXPECT_EQ(SpellingTuning::defaultMaxCorrections, 2);
+    EXPECT_EQ(SpellingTuning::unknownFrequencyFloor, 2U);
+    EXPECT_EQ(SpellingTuning::rootReentryMaximumParts, 24);
+    EXPECT_EQ(SpellingTuning::rootReentrySeparator, " ");
+    EXPECT_EQ(SpellingTuning::deletionEditWeight, 8.0);
+    EXPECT_EQ(SpellingTuning::shiftLayerEditWeight, 1.5);
+    EXPECT_EQ(SpellingTuning::separatorInsertionEditWeight, 0.25);
+    EXPECT_EQ(SpellingTuning::insertionEditWeight, 4.5);
+    EXPECT_EQ(SpellingTuning::transpositionEditWeight, 1.5);
+    EXPECT_EQ(SpellingTuning::slipCompletionEditWeight, 2.0);
+    EXPECT_DOUBLE_EQ(SpellingTuning::userWordLogFrequency, std::log(1000.0));
+    EXPECT_EQ(SpellingTuning::lengthPenaltyAtOneCharacter, 0.1);
+    EXPECT_EQ(SpellingTuning::shavianLengthPenaltyExponent, 2.0);
+    EXPECT_EQ(SpellingTuning::latinLengthPenaltyExponent, 2.0);
+    EXPECT_EQ(SpellingCorrectionRule::baselineWeight, 3.0);
+    EXPECT_EQ(std::vector<std::string_view>(SpellingTuning::insertableSeparators.begin(),
+                                            SpellingTuning::insertableSeparators.end()),
+              (std::vector<std::string_view>{"'", "-", " "}));
+    EXPECT_EQ(std::vector<std::string_view>(SpellingTuning::removableSeparators.begin(),
+                                            SpellingTuning::removableSeparators.end()),
+              (std::vector<std::string_view>{"-"}));
+    EXPECT_EQ(
+        std::u32string(std::begin(AutocompleteTrie::foldedApostrophes), std::end(AutocompleteTrie::foldedApostrophes)),
+        U"\u2019\u2018\u201B\u02BC");
+}
 
 TEST(SpellingTuning, EditBudgetGrowsWithTheWord) {
     const std::vector<std::pair<int, int>> cases = {{1, 0}, {2, 1}, {4, 1}, {5, 2}, {7, 2}, {8, 3}, {20, 3}};

@@ -142,6 +142,8 @@ TEST(TraceWalk, UnfinishedReadingsCompleteThePlacesReached) {
     EXPECT_DOUBLE_EQ(scoreOf(readings.unfinished, "cat"), std::log(100.0));
     Walk again(ceiling, 100000);
     EXPECT_EQ(again.lookUp(trie, traceOf("ca"), budget, 10, true, {}, {}), readings.unfinished);
+    Walk finishedOnly(ceiling, 100000);
+    EXPECT_EQ(finishedOnly.lookUp(trie, traceOf("ca"), budget, 10, false, {}, {}), readings.finished);
 }
 
 TEST(TraceWalk, ContinuesFromSettledStatesAsTheTraceGrows) {

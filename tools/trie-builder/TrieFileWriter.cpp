@@ -62,7 +62,7 @@ std::optional<std::uint32_t> childWithCode(const AutocompleteTrie::Contents& tre
 }
 
 // The trie of every word is made by the in-memory builder; this adds what only the file holds: dialect
-// masks, grafted endings, and completions baked for each load.
+// masks, grafted endings, and completions baked for each dialect.
 class Writer {
 public:
     explicit Writer(const std::vector<DialectWord>& words) {

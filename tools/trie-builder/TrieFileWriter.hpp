@@ -33,8 +33,10 @@ public:
         Statistics statistics;
     };
 
-    // Duplicate spellings merge: their masks join and the higher frequency stays. Only endings whose words
-    // all have the floor frequency are grafted, so each composed word keeps its frequency exactly.
+    // Duplicate spellings merge: their masks join and the higher frequency stays. Each node bakes the
+    // completions that the in-memory builder gives it for the gb words and for the us words; the universal
+    // load keeps those the two share. Only endings whose words all have the floor frequency are grafted, so
+    // each composed word keeps its frequency exactly.
     [[nodiscard]] static Output write(const std::vector<DialectWord>& words);
 };
 
