@@ -17,8 +17,9 @@ constexpr std::uint8_t us = 4;
 
 // Two small lists: a British and an American spelling each, and words both list.
 LatinWordLists listsIn(const std::filesystem::path& folder) {
-    files::writeAtomically(folder / "british", "colour\ncentre\naeroplane\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
-    files::writeAtomically(folder / "american", "color\ncenter\nairplane\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
+    files::writeAtomically(folder / "british",
+                           "colour\ncentre\naeroplane\nFrob\nfrob's\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
+    files::writeAtomically(folder / "american", "color\ncenter\nairplane\nFrob\nthe\nI\ni\nb\nMay\nmay\nLondon\n");
     return LatinWordLists(folder / "british", folder / "american");
 }
 
@@ -34,6 +35,7 @@ protected:
     }
 
     testing::TemporaryDirectory folder;
+    UnsuggestedWords unsuggested{{"frob"}};
     LatinWordLists lists = listsIn(folder.path());
 };
 
@@ -51,7 +53,7 @@ TEST_F(WordSource, LatinWordsTakeTheirListsAndTheModelsCounts) {
         {"may", universal, 1'000'000},
         {"the", universal, 500'000'000},
     };
-    EXPECT_EQ(LatinWordSource::words(lists, probability), expected);
+    EXPECT_EQ(LatinWordSource::words(lists, unsuggested, probability), expected);
 }
 
 TEST_F(WordSource, ShavianSpellingsJoinTheDialectsAndCountsOfTheirLatinWords) {
@@ -70,9 +72,10 @@ TEST_F(WordSource, ShavianSpellingsJoinTheDialectsAndCountsOfTheirLatinWords) {
         {{"there"}, "RB", there},  // the same Latin word counts once
         {{"a", "bit"}, std::nullopt, "\U00010469 \U0001045A"},
         {{"Zyx"}, std::nullopt, unknown},
+        {{"frob"}, std::nullopt, "\U00010453\U0001046E\U00010474\U0001045A"},  // unsuggested
     };
     std::map<std::string, DialectWord> words;
-    for (const DialectWord& word : ShavianWordSource::words(lexicon, lists, probability)) {
+    for (const DialectWord& word : ShavianWordSource::words(lexicon, lists, unsuggested, probability)) {
         words.emplace(word.spelling, word);
     }
     const std::vector<DialectWord> expected = {

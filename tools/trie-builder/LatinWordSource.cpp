@@ -6,11 +6,11 @@
 
 namespace velk {
 
-bool LatinWordSource::isSuggested(std::string_view word) {
-    return text::scalarCount(word) > 1 || word == "a" || word == "I";
-}
-
-std::vector<DialectWord> LatinWordSource::words(const LatinWordLists& lists, const PhraseProbability& probability) {
+std::vector<DialectWord> LatinWordSource::words(const LatinWordLists& lists, const UnsuggestedWords& unsuggested,
+                                                const PhraseProbability& probability) {
+    const auto isSuggested = [&unsuggested](std::string_view word) {
+        return (text::scalarCount(word) > 1 || word == "a" || word == "I") && !unsuggested.contains(word);
+    };
     std::vector<DialectWord> result;
     for (const auto& [word, mask] : lists.words()) {
         if (!isSuggested(word)) {

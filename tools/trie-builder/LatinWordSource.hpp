@@ -3,6 +3,7 @@
 
 #include "LatinWordLists.hpp"
 #include "TrieFileWriter.hpp"
+#include "UnsuggestedWords.hpp"
 #include "WordFrequency.hpp"
 
 #include <string_view>
@@ -12,13 +13,13 @@ namespace velk {
 
 class LatinWordSource {
 public:
-    // One word per listed spelling worth suggesting, in spelling order. The model is lower case: a
+    // One word per listed spelling worth suggesting, in spelling order: single letters are list entries
+    // rather than words, except "a" and "I", and unsuggested words are left out. The model is lower case: a
     // capitalised spelling whose lower-case twin is also suggested (May, Bill, US) gets the floor, so that the
     // twin keeps the model's count.
     [[nodiscard]] static std::vector<DialectWord> words(const LatinWordLists& lists,
+                                                        const UnsuggestedWords& unsuggested,
                                                         const PhraseProbability& probability);
-    // Single letters are list entries rather than words, except "a" and "I".
-    [[nodiscard]] static bool isSuggested(std::string_view word);
 };
 
 }  // namespace velk

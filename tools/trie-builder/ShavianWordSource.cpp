@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/Dialect.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string_view>
@@ -65,9 +66,14 @@ struct Spelling {
 }  // namespace
 
 std::vector<DialectWord> ShavianWordSource::words(const std::vector<ReadLexiconEntry>& lexicon,
-                                                  const LatinWordLists& lists, const PhraseProbability& probability) {
+                                                  const LatinWordLists& lists, const UnsuggestedWords& unsuggested,
+                                                  const PhraseProbability& probability) {
     std::map<std::string, Spelling> spellings;
     for (const ReadLexiconEntry& entry : lexicon) {
+        if (std::any_of(entry.latinWords.begin(), entry.latinWords.end(),
+                        [&unsuggested](const std::string& word) { return unsuggested.contains(word); })) {
+            continue;
+        }
         Spelling& spelling = spellings[entry.shavian];
         spelling.mask |= entry.latinWords.size() == 1 ? spokenMask(lists, entry.latinWords.front()) : universal;
         std::vector<std::string> latin;

@@ -5,6 +5,7 @@
 #include "LatinWordLists.hpp"
 #include "ReadLexicon.hpp"
 #include "TrieFileWriter.hpp"
+#include "UnsuggestedWords.hpp"
 #include "WordFrequency.hpp"
 
 #include <vector>
@@ -16,9 +17,11 @@ public:
     // One word per spelling, in spelling order. A spelling is a dialect's when all its Latin words are listed
     // for that dialect only and the other dialect lists no spelling variant of them (colour, color); a Latin
     // word in neither list, or a phrase, is universal. Its probability is the sum over the distinct Latin
-    // words it spells, so homophones add up.
+    // words it spells, so homophones add up. Entries whose Latin words include an unsuggested word are left
+    // out.
     [[nodiscard]] static std::vector<DialectWord> words(const std::vector<ReadLexiconEntry>& lexicon,
                                                         const LatinWordLists& lists,
+                                                        const UnsuggestedWords& unsuggested,
                                                         const PhraseProbability& probability);
 };
 

@@ -6,6 +6,7 @@
 #include "ReadLexicon.hpp"
 #include "ShavianWordSource.hpp"
 #include "TrieFileWriter.hpp"
+#include "UnsuggestedWords.hpp"
 
 #include "Platform/Foundation/Files.hpp"
 
@@ -22,14 +23,15 @@ constexpr std::size_t largestLicence = 1 << 20;
 
 const char* const usage =
     "usage: trie-builder --readlex <folder> --british <list> --american <list> --language-model <file> "
-    "--output <folder>";
+    "--unsuggested <list> --output <folder>";
 
 std::map<std::string, std::filesystem::path> arguments(int argc, char** argv) {
     std::map<std::string, std::filesystem::path> result;
     for (int index = 1; index + 1 < argc; index += 2) {
         result[argv[index]] = argv[index + 1];
     }
-    for (const char* required : {"--readlex", "--british", "--american", "--language-model", "--output"}) {
+    for (const char* required :
+         {"--readlex", "--british", "--american", "--language-model", "--unsuggested", "--output"}) {
         if (!result.contains(required) || argc % 2 == 0) {
             throw std::invalid_argument(usage);
         }
@@ -60,11 +62,13 @@ int main(int argc, char** argv) {
             return model.probability(words);
         };
         const velk::LatinWordLists lists(paths.at("--british"), paths.at("--american"));
+        const velk::UnsuggestedWords unsuggested = velk::UnsuggestedWords::read(paths.at("--unsuggested"));
         const std::filesystem::path& output = paths.at("--output");
 
         const std::vector<velk::ReadLexiconEntry> lexicon = velk::ReadLexicon::read(paths.at("--readlex"));
-        writeTrie(output / "shavian-trie.bin", velk::ShavianWordSource::words(lexicon, lists, probability));
-        writeTrie(output / "latin-trie.bin", velk::LatinWordSource::words(lists, probability));
+        writeTrie(output / "shavian-trie.bin",
+                  velk::ShavianWordSource::words(lexicon, lists, unsuggested, probability));
+        writeTrie(output / "latin-trie.bin", velk::LatinWordSource::words(lists, unsuggested, probability));
 
         const std::filesystem::path licence = paths.at("--readlex") / "LICENSE";
         const std::optional<std::string> licenceText = velk::files::readFile(licence, largestLicence);
