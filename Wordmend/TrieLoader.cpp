@@ -31,9 +31,8 @@ public:
     explicit ByteReader(std::span<const std::byte> bytes) : bytes_(bytes) {}
 
     std::span<const std::byte> take(std::size_t count) {
-        if (count > bytes_.size() - offset_) {
-            refuse("Trie .bin truncated/format mismatch: need " + number(count) + " bytes at offset " +
-                   number(offset_) + ", have " + number(bytes_.size()));
+        if (count > bytes_.size() - offset_) [[unlikely]] {
+            refuseTruncated(count);
         }
         const std::span<const std::byte> field = bytes_.subspan(offset_, count);
         offset_ += count;
@@ -55,6 +54,12 @@ public:
     }
 
 private:
+    // Out of line, so that the hot path of take stays small enough to inline.
+    [[noreturn, gnu::noinline]] void refuseTruncated(std::size_t count) const {
+        refuse("Trie .bin truncated/format mismatch: need " + number(count) + " bytes at offset " + number(offset_) +
+               ", have " + number(bytes_.size()));
+    }
+
     std::span<const std::byte> bytes_;
     std::size_t offset_ = 0;
 };
@@ -157,11 +162,12 @@ private:
             return TrieAlphabet::rootCode;
         }
         const std::string_view spelling(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (!text::isValidUTF8(spelling) || text::scalarCount(spelling) != 1) {
+        const std::optional<char32_t> scalar = text::onlyScalar(spelling);
+        if (!scalar) {
             refuse("Trie .bin holds a node spelling other than one UTF-8 code point before offset " +
                    number(reader_.offset()));
         }
-        const std::optional<std::uint8_t> code = TrieAlphabet::code(text::scalars(spelling).front());
+        const std::optional<std::uint8_t> code = TrieAlphabet::code(*scalar);
         if (!code) {
             refuse("Trie .bin spells " + TrieAlphabet::scalarNames(spelling) + " before offset " +
                    number(reader_.offset()) + ", which TrieAlphabet has no code for");

@@ -68,9 +68,7 @@ Decoded decode(std::string_view s, std::size_t index) {
     return {value, length};
 }
 
-bool isScalar(char32_t c) {
-    return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
-}
+bool isScalar(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
 
 void append(std::string& out, char32_t c) {
     if (!isScalar(c)) {
@@ -93,9 +91,7 @@ void append(std::string& out, char32_t c) {
     }
 }
 
-std::size_t unitsOf(char32_t c) {
-    return c > 0xFFFF ? 2 : 1;
-}
+std::size_t unitsOf(char32_t c) { return c > 0xFFFF ? 2 : 1; }
 
 // A character break iterator set to the text; boundaries are byte offsets because the text is a UTF-8 UText.
 // Building an iterator loads rules, so each thread keeps one.
@@ -200,6 +196,17 @@ bool isValidUTF8(std::string_view bytes) {
     return true;
 }
 
+std::optional<char32_t> onlyScalar(std::string_view bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    const Decoded d = decode(bytes, 0);
+    if (!d.wellFormed || d.length != bytes.size()) {
+        return std::nullopt;
+    }
+    return d.scalar;
+}
+
 std::vector<std::string> graphemes(std::string_view utf8) {
     std::vector<std::string> out;
     const Clusters clusters(utf8);
@@ -235,9 +242,7 @@ std::optional<std::string> lastGrapheme(std::string_view utf8) {
     return lastGraphemes(utf8, 1);
 }
 
-std::size_t utf16Length(std::string_view utf8) {
-    return utf16Offset(utf8, utf8.size());
-}
+std::size_t utf16Length(std::string_view utf8) { return utf16Offset(utf8, utf8.size()); }
 
 std::u16string utf16(std::string_view utf8) {
     std::u16string out;
@@ -304,13 +309,9 @@ std::optional<std::size_t> byteOffset(std::string_view utf8, std::size_t utf16Of
     return i;
 }
 
-std::string lowercased(std::string_view utf8) {
-    return toUTF8(unicode(utf8).toLower(icu::Locale::getRoot()));
-}
+std::string lowercased(std::string_view utf8) { return toUTF8(unicode(utf8).toLower(icu::Locale::getRoot())); }
 
-std::string uppercased(std::string_view utf8) {
-    return toUTF8(unicode(utf8).toUpper(icu::Locale::getRoot()));
-}
+std::string uppercased(std::string_view utf8) { return toUTF8(unicode(utf8).toUpper(icu::Locale::getRoot())); }
 
 std::string capitalized(std::string_view utf8) {
     // A null iterator makes ICU find words with its own word break rules.
@@ -330,40 +331,22 @@ std::string nfc(std::string_view utf8) {
     return toUTF8(normalized);
 }
 
-bool isLetter(char32_t scalar) {
-    return u_isalpha(static_cast<UChar32>(scalar));
-}
+bool isLetter(char32_t scalar) { return u_isalpha(static_cast<UChar32>(scalar)); }
 
-bool isNumber(char32_t scalar) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(scalar)) & U_GC_N_MASK) != 0;
-}
+bool isNumber(char32_t scalar) { return (U_GET_GC_MASK(static_cast<UChar32>(scalar)) & U_GC_N_MASK) != 0; }
 
-bool isWhitespace(char32_t scalar) {
-    return u_isblank(static_cast<UChar32>(scalar));
-}
+bool isWhitespace(char32_t scalar) { return u_isblank(static_cast<UChar32>(scalar)); }
 
-bool isWhitespaceOrNewline(char32_t scalar) {
-    return u_isUWhiteSpace(static_cast<UChar32>(scalar));
-}
+bool isWhitespaceOrNewline(char32_t scalar) { return u_isUWhiteSpace(static_cast<UChar32>(scalar)); }
 
-bool isPunctuation(char32_t scalar) {
-    return u_ispunct(static_cast<UChar32>(scalar));
-}
+bool isPunctuation(char32_t scalar) { return u_ispunct(static_cast<UChar32>(scalar)); }
 
-bool isDecimalDigit(char32_t scalar) {
-    return u_isdigit(static_cast<UChar32>(scalar));
-}
+bool isDecimalDigit(char32_t scalar) { return u_isdigit(static_cast<UChar32>(scalar)); }
 
-bool isUppercase(char32_t scalar) {
-    return u_isUUppercase(static_cast<UChar32>(scalar));
-}
+bool isUppercase(char32_t scalar) { return u_isUUppercase(static_cast<UChar32>(scalar)); }
 
-bool isLowercase(char32_t scalar) {
-    return u_isULowercase(static_cast<UChar32>(scalar));
-}
+bool isLowercase(char32_t scalar) { return u_isULowercase(static_cast<UChar32>(scalar)); }
 
-std::int8_t generalCategory(char32_t scalar) {
-    return u_charType(static_cast<UChar32>(scalar));
-}
+std::int8_t generalCategory(char32_t scalar) { return u_charType(static_cast<UChar32>(scalar)); }
 
 }  // namespace velk::text

@@ -25,6 +25,8 @@ namespace velk::text {
 [[nodiscard]] std::size_t scalarCount(std::string_view utf8);
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
 [[nodiscard]] bool isValidUTF8(std::string_view bytes);
+// The scalar of bytes that are exactly one well-formed UTF-8 scalar; none for anything else.
+[[nodiscard]] std::optional<char32_t> onlyScalar(std::string_view bytes);
 
 // Grapheme clusters (extended, as ICU's character break iterator finds them)
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,9 @@ TEST(Text, ConvertsScalarsAndUTF8BothWays) {
     EXPECT_EQ(utf8(static_cast<char32_t>(0xD801)), "\uFFFD");
     EXPECT_EQ(utf8(static_cast<char32_t>(0x110000)), "\uFFFD");
     // Each maximal ill-formed subsequence is one U+FFFD: C0 is never valid, E2 82 is a cut sequence.
-    EXPECT_EQ(scalars("\xC0\xAF" "a\xE2\x82"), (std::u32string{0xFFFD, 0xFFFD, U'a', 0xFFFD}));
+    EXPECT_EQ(scalars("\xC0\xAF"
+                      "a\xE2\x82"),
+              (std::u32string{0xFFFD, 0xFFFD, U'a', 0xFFFD}));
 }
 
 TEST(Text, ValidatesUTF8) {
@@ -115,6 +118,26 @@ TEST(Text, ValidatesUTF8) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(isValidUTF8(c.bytes), c.valid);
+    }
+}
+
+TEST(Text, FindsTheOnlyScalarOfBytes) {
+    struct Case {
+        std::string bytes;
+        std::optional<char32_t> scalar;
+    };
+    const std::vector<Case> cases = {
+        {"", std::nullopt},
+        {"a", U'a'},
+        {"\U00010450", U'\U00010450'},
+        {"\U00010450\U00010451", std::nullopt},  // two scalars
+        {"e\u0301", std::nullopt},               // one cluster, two scalars
+        {"\xF0\x90\x91", std::nullopt},          // a cut letter
+        {"\xED\xA0\x80", std::nullopt},          // a surrogate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(onlyScalar(c.bytes), c.scalar);
     }
 }
 
@@ -169,7 +192,7 @@ TEST(Text, ConvertsOffsetsBetweenBytesAndUTF16) {
 TEST(Text, MapsCaseWithoutALocale) {
     EXPECT_EQ(uppercased("straße"), "STRASSE");
     EXPECT_EQ(lowercased("ΌΣΟΣ"), "όσος");  // final sigma
-    EXPECT_EQ(lowercased("I"), "i");         // no Turkish dotless i
+    EXPECT_EQ(lowercased("I"), "i");        // no Turkish dotless i
     EXPECT_EQ(uppercased(sure + "x"), sure + "X");
     EXPECT_EQ(capitalized("hello wORLD"), "Hello World");
     EXPECT_EQ(capitalized("ǆemal"), "ǅemal");  // title case, not upper case
@@ -193,7 +216,7 @@ TEST(Text, ClassifiesScalars) {
         {U'Q', true, false, false, false, false, false, true, false},
         {U'\U00010456', true, false, false, false, false, false, false, false},  // Shavian has no case
         {U'7', false, true, false, false, false, true, false, false},
-        {U'\u0663', false, true, false, false, false, true, false, false},  // Arabic-Indic three
+        {U'\u0663', false, true, false, false, false, true, false, false},   // Arabic-Indic three
         {U'\u00BD', false, true, false, false, false, false, false, false},  // ½
         {U' ', false, false, true, true, false, false, false, false},
         {U'\t', false, false, true, true, false, false, false, false},
@@ -203,7 +226,7 @@ TEST(Text, ClassifiesScalars) {
         {U'\u0085', false, false, false, true, false, false, false, false},
         {U'.', false, false, false, false, true, false, false, false},
         {U'\u00AB', false, false, false, false, true, false, false, false},  // «
-        {U'+', false, false, false, false, false, false, false, false},       // a symbol, not punctuation
+        {U'+', false, false, false, false, false, false, false, false},      // a symbol, not punctuation
         {U'\u0301', false, false, false, false, false, false, false, false},
         {U'\u205E', false, false, false, false, true, false, false, false},  // ⁞
     };
