@@ -1,5 +1,6 @@
 #include "Core/CustomLayout.hpp"
 
+#include "Core/KeyboardDefinitionLoader.hpp"
 #include "Core/LayoutMappingError.hpp"
 #include "Core/LayoutTemplate.hpp"
 
@@ -118,6 +119,13 @@ json::Value CustomLayout::encode(bool customLayoutFile) const {
     }
     customizable.encode(object, customLayoutFile);
     return object;
+}
+
+KeyboardLayout KeyboardDefinitionLoader::loadLayout(const CustomLayout& custom, const Bundle* bundle,
+                                                    const std::shared_ptr<LoggerProtocol>& logger) {
+    return loadTemplate(custom.base(), bundle, logger)
+        .laidOut(custom.mobileGeometry)
+        .validatedLayout(custom.customizable);
 }
 
 }  // namespace velk

@@ -3,14 +3,12 @@
 #include "Core/KeyboardLayoutParser.hpp"
 #include "Core/USKeyToken.hpp"
 #include "Platform/Foundation/Text.hpp"
+#include "Platform/Foundation/UUID.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
-#include <random>
 #include <set>
 #include <utility>
 
@@ -146,7 +144,12 @@ std::vector<std::vector<Member<Element>>> interleave(const std::vector<std::vect
     for (std::size_t sequence = 0; sequence < sequences.size(); ++sequence) {
         for (const Element& element : sequences[sequence]) {
             if (const auto held = anchor(element)) {
-                holders[*held].push_back(sequence);
+                // Validated geometries hold an anchor once per sequence; one built otherwise that repeats
+                // it then fails on order instead of merging an element twice.
+                auto& list = holders[*held];
+                if (list.empty() || list.back() != sequence) {
+                    list.push_back(sequence);
+                }
             }
         }
     }
@@ -221,30 +224,6 @@ KeyType keyType(const std::string& named) {
     return specials.contains(name) ? KeyType::special : KeyType::character;
 }
 
-// A fresh version 4 UUID in the platform's text form, so that no two gaps share an identity.
-std::string uuidString() {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t index = 0; index < bytes.size(); index += 8) {
-        const std::uint64_t random = generator();
-        for (std::size_t byte = 0; byte < 8; ++byte) {
-            bytes[index + byte] = static_cast<std::uint8_t>(random >> (8 * byte));
-        }
-    }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::size_t index = 0; index < bytes.size(); ++index) {
-        if (index == 4 || index == 6 || index == 8 || index == 10) {
-            text += '-';
-        }
-        text += digits[bytes[index] >> 4];
-        text += digits[bytes[index] & 0x0F];
-    }
-    return text;
-}
-
 // A named key's or spacer's own condition under the size condition of its slot; both naming a `when`,
 // or both an `unless`, collide.
 Condition combined(const Condition& size, const std::optional<std::string>& when,
@@ -305,7 +284,7 @@ KeyModel namedKey(const LayoutGeometry::NamedKey& key, const Condition& size) {
 
 KeyModel spacerKey(const LayoutGeometry::Spacer& gap, const Condition& size) {
     Condition condition = combined(size, gap.when, gap.unless, "a spacer");
-    return KeyModel({.identifier = "spacer_" + uuidString(),
+    return KeyModel({.identifier = "spacer_" + UUID::random().uuidString(),
                      .primaryLabel = "",
                      .output = "",
                      .width = gap.spacer,
@@ -362,6 +341,7 @@ KeyboardRow keyboardRow(const std::vector<std::pair<const Variant*, const Layout
     std::vector<KeyModel> keys;
     for (const auto& members : slots) {
         std::vector<std::pair<const Variant*, Position>> slot;
+        slot.reserve(members.size());
         for (const Member<Position>& member : members) {
             slot.emplace_back(merging[member.sequence].first, member.element);
         }
@@ -448,6 +428,7 @@ std::vector<KeyboardRow> LayoutResolver::rows(const LayoutGeometry& geometry, co
     std::vector<KeyboardRow> rows;
     for (const auto& members : merged) {
         std::vector<std::pair<const Variant*, const LayoutGeometry::Row*>> merging;
+        merging.reserve(members.size());
         for (const Member<const LayoutGeometry::Row*>& member : members) {
             merging.emplace_back(variants[member.sequence], member.element);
         }

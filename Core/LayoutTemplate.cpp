@@ -163,6 +163,7 @@ CustomizableMapping LayoutTemplate::filled(const CustomizableMapping& given) con
 CustomizableMapping LayoutTemplate::canonical(const CustomizableMapping& given) const {
     const auto& variantList = geometry.variants;
     std::vector<std::set<std::string>> kept;
+    kept.reserve(variantList.size());
     for (const auto& variant : variantList) {
         kept.push_back(keptTokens(variant));
     }
@@ -192,6 +193,7 @@ CustomizableMapping LayoutTemplate::canonical(const CustomizableMapping& given) 
         }
 
         std::vector<std::optional<std::string>> faces;
+        faces.reserve(holders.size());
         for (const auto holder : holders) {
             faces.push_back(given.face(token, variantList[holder].sizes.front()));
         }

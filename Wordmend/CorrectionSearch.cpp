@@ -43,8 +43,12 @@ std::string rendered(const std::string& word, std::optional<char32_t> style) {
     return style ? AutocompleteTrie::renderingApostrophes(word, *style) : word;
 }
 
-// Keeps one result per word: a later one replaces it only when it is strictly better.
+// Keeps one result per word: a later one replaces it only when it is strictly better. A score that is no
+// number (from a length-penalty exponent that is none) ranks nothing, so the sort has a strict weak order.
 void keep(std::unordered_map<std::string, SpellingCorrection>& results, SpellingCorrection result) {
+    if (std::isnan(result.score)) {
+        return;
+    }
     const auto [kept, inserted] = results.try_emplace(result.word, result);
     if (inserted) {
         return;

@@ -73,32 +73,26 @@ std::optional<std::uint32_t> firstChild(const AutocompleteTrie& trie, std::uint3
     return std::nullopt;
 }
 
-// The children spelled by the code, then those spelled by the case swap, each in child order.
+// The first child in child order with exactly this code.
+const CorrectionWalk::Child* firstWithCode(std::span<const CorrectionWalk::Child> children, std::uint8_t code) {
+    const auto found = std::ranges::find(children, code, &CorrectionWalk::Child::code);
+    return found == children.end() ? nullptr : &*found;
+}
+
+// Calls back with every child spelled by the code or by its case swap, in child order. Two children with
+// different characters lead to different landings, so the order between the two kinds does not matter.
 template <class Visit>
 void forEachMatchingChild(const AutocompleteTrie& trie, std::uint32_t node, std::optional<std::uint8_t> code,
                           std::optional<std::uint8_t> caseSwap, Visit&& visit) {
-    const std::span<const std::uint32_t> children = trie.children(node);
-    for (const std::optional<std::uint8_t> wanted : {code, caseSwap}) {
-        if (!wanted) {
-            continue;
-        }
-        for (const std::uint32_t child : children) {
-            if (trie.node(child).code == *wanted) {
-                visit(child);
-            }
-        }
+    if (!code && !caseSwap) {
+        return;
     }
-}
-
-bool hasMatchingChild(const AutocompleteTrie& trie, std::uint32_t node, std::optional<std::uint8_t> code,
-                      std::optional<std::uint8_t> caseSwap) {
     for (const std::uint32_t child : trie.children(node)) {
         const std::uint8_t childCode = trie.node(child).code;
         if (childCode == code || childCode == caseSwap) {
-            return true;
+            visit(child);
         }
     }
-    return false;
 }
 
 // Moves along the codes exactly as spelled, adding an edit for each graft root crossed. On failure the
@@ -182,6 +176,7 @@ CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacte
             .isRemovableSeparator = std::ranges::find(SpellingTuning::removableSeparators, character) !=
                                     SpellingTuning::removableSeparators.end(),
             .isRootReentrySeparator = character == SpellingTuning::rootReentrySeparator,
+            .rootChildren = {},
         };
         for (const SpellingRuleMatcher::Match& match : matcher.matches(typed.characters, p)) {
             const SpellingCorrectionRule& rule = *match.rule;
@@ -194,8 +189,11 @@ CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacte
                 at.rules.push_back({match.sourceLength, std::move(*codes), rule.weight});
             }
         }
+        forEachMatchingChild(trie, AutocompleteTrie::rootIndex, at.code, at.caseSwap,
+                             [&](std::uint32_t child) { at.rootChildren.push_back(child); });
         positions_.push_back(std::move(at));
     }
+    childrenAt_.resize(n);
 }
 
 void CorrectionWalk::walk(std::size_t position, const Landing& landing, const EditCost& cost,
@@ -204,6 +202,7 @@ void CorrectionWalk::walk(std::size_t position, const Landing& landing, const Ed
     step(position, current, cost, landings);
 }
 
+// Most steps look among the children of the current node: they are read from the trie once per step.
 void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const {
     if (!std::isfinite(cost.weight)) {
         return;
@@ -215,9 +214,22 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
         return;
     }
     const TypedPosition& at = positions_[position];
-    exactSteps(position, landing, cost, landings);
+    if (cost.editCount >= editBudget_ && position + 1 < typed_.size()) {
+        // Out of edits before the last character (most steps are): only the typed character can follow.
+        forEachMatchingChild(trie_, landing.nodeIndex, at.code, at.caseSwap,
+                             [&](std::uint32_t child) { enterTyped(position + 1, child, landing, cost, landings); });
+        return;
+    }
+    // Every step consumes a typed character, so no two steps at one position are under way at once.
+    std::vector<Child>& children = childrenAt_[position];
+    children.clear();
+    for (const std::uint32_t child : trie_.children(landing.nodeIndex)) {
+        children.push_back({child, trie_.node(child).code});
+    }
+
+    exactSteps(position, children, landing, cost, landings);
     if (position + 1 == typed_.size()) {
-        ligatureSteps(at, landing, cost, landings);
+        ligatureSteps(at, children, landing, cost, landings);
     }
     if (cost.editCount >= editBudget_) {
         return;
@@ -227,48 +239,52 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
     slip.correctedASlip = true;
 
     ruleSteps(position, landing, slip, landings);
-    substitutionSteps(position, landing, slip, landings);
-    transpositionSteps(position, landing, slip, landings);
+    substitutionSteps(position, children, landing, slip, landings);
+    transpositionSteps(position, children, landing, slip, landings);
     if (std::isfinite(at.deletionWeight)) {
         step(position + 1, landing, withWeight(slip, at.deletionWeight), landings);
     }
-    insertionSteps(position, landing, slip, landings);
+    insertionSteps(position, children, landing, slip, landings);
     if (at.isRemovableSeparator) {
         step(position + 1, landing, withWeight(slip, SpellingTuning::separatorInsertionEditWeight), landings);
     }
     rootReentrySteps(position, landing, slip, landings);
 }
 
-void CorrectionWalk::exactSteps(std::size_t position, Landing& landing, const EditCost& cost,
+// Enters the child and walks on at the position, an entered graft root adding an edit and a typed ending.
+void CorrectionWalk::enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost,
                                 LandingCosts& landings) const {
-    const TypedPosition& at = positions_[position];
     const Saved saved = save(landing);
-    forEachMatchingChild(trie_, saved.nodeIndex, at.code, at.caseSwap, [&](std::uint32_t child) {
-        const bool graftRoot = trie_.isGraftRoot(child);
-        if (!enter(trie_, landing, child, graftRoot)) {
-            return;
+    const bool graftRoot = trie_.isGraftRoot(child);
+    if (!enter(trie_, landing, child, graftRoot)) {
+        return;
+    }
+    if (graftRoot) {
+        cost.editCount += 1;
+        cost.typedEndingCount += 1;
+    }
+    step(position, landing, cost, landings);
+    restore(landing, saved);
+}
+
+void CorrectionWalk::exactSteps(std::size_t position, std::span<const Child> children, Landing& landing,
+                                const EditCost& cost, LandingCosts& landings) const {
+    const TypedPosition& at = positions_[position];
+    for (const Child& child : children) {
+        if (child.code == at.code || child.code == at.caseSwap) {
+            enterTyped(position + 1, child.index, landing, cost, landings);
         }
-        EditCost next = cost;
-        if (graftRoot) {
-            next.editCount += 1;
-            next.typedEndingCount += 1;
-        }
-        step(position + 1, landing, next, landings);
-        restore(landing, saved);
-    });
+    }
 }
 
 // A ligature that typing on from the last character would form lands without consuming anything more.
-void CorrectionWalk::ligatureSteps(const TypedPosition& at, Landing& landing, const EditCost& cost,
-                                   LandingCosts& landings) const {
+void CorrectionWalk::ligatureSteps(const TypedPosition& at, std::span<const Child> children, Landing& landing,
+                                   const EditCost& cost, LandingCosts& landings) const {
     const Saved saved = save(landing);
     for (const std::uint8_t code : at.ligatureCodes) {
-        const std::optional<std::uint32_t> child = firstChild(trie_, saved.nodeIndex, code);
-        if (!child) {
-            continue;
-        }
-        const bool graftRoot = trie_.isGraftRoot(*child);
-        if (!enter(trie_, landing, *child, graftRoot)) {
+        const Child* child = firstWithCode(children, code);
+        const bool graftRoot = child != nullptr && trie_.isGraftRoot(child->index);
+        if (child == nullptr || !enter(trie_, landing, child->index, graftRoot)) {
             continue;
         }
         EditCost next = cost;
@@ -294,20 +310,17 @@ void CorrectionWalk::ruleSteps(std::size_t position, Landing& landing, const Edi
     }
 }
 
-void CorrectionWalk::substitutionSteps(std::size_t position, Landing& landing, const EditCost& slip,
-                                       LandingCosts& landings) const {
+void CorrectionWalk::substitutionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
+                                       const EditCost& slip, LandingCosts& landings) const {
     const TypedPosition& at = positions_[position];
     if (!std::isfinite(at.substitutionWeight)) {
         return;
     }
     const Saved saved = save(landing);
     for (const std::uint8_t code : at.neighbourCodes) {
-        const std::optional<std::uint32_t> child = firstChild(trie_, saved.nodeIndex, code);
-        if (!child) {
-            continue;
-        }
-        const bool graftRoot = trie_.isGraftRoot(*child);
-        if (!enter(trie_, landing, *child, graftRoot)) {
+        const Child* child = firstWithCode(children, code);
+        const bool graftRoot = child != nullptr && trie_.isGraftRoot(child->index);
+        if (child == nullptr || !enter(trie_, landing, child->index, graftRoot)) {
             continue;
         }
         EditCost next = withWeight(slip, at.substitutionWeight);
@@ -317,8 +330,8 @@ void CorrectionWalk::substitutionSteps(std::size_t position, Landing& landing, c
     }
 }
 
-void CorrectionWalk::transpositionSteps(std::size_t position, Landing& landing, const EditCost& slip,
-                                        LandingCosts& landings) const {
+void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
+                                        const EditCost& slip, LandingCosts& landings) const {
     if (position + 1 >= typed_.size() || typed_.characters[position + 1] == typed_.characters[position]) {
         return;
     }
@@ -326,67 +339,61 @@ void CorrectionWalk::transpositionSteps(std::size_t position, Landing& landing, 
     const TypedPosition& next = positions_[position + 1];
     const Saved saved = save(landing);
     const EditCost swapped = withWeight(slip, SpellingTuning::transpositionEditWeight);
-    forEachMatchingChild(trie_, saved.nodeIndex, next.code, next.caseSwap, [&](std::uint32_t first) {
-        const bool firstIsGraftRoot = trie_.isGraftRoot(first);
-        if (!enter(trie_, landing, first, firstIsGraftRoot)) {
-            return;
+    for (const Child& first : children) {
+        if (first.code != next.code && first.code != next.caseSwap) {
+            continue;
+        }
+        const bool firstIsGraftRoot = trie_.isGraftRoot(first.index);
+        if (!enter(trie_, landing, first.index, firstIsGraftRoot)) {
+            continue;
         }
         EditCost afterFirst = swapped;
         if (firstIsGraftRoot) {
             afterFirst.editCount += 1;
             afterFirst.typedEndingCount += 1;
         }
-        const Saved middle = save(landing);
-        forEachMatchingChild(trie_, middle.nodeIndex, here.code, here.caseSwap, [&](std::uint32_t second) {
-            const bool secondIsGraftRoot = trie_.isGraftRoot(second);
-            if (!enter(trie_, landing, second, secondIsGraftRoot)) {
-                return;
-            }
-            EditCost afterSecond = afterFirst;
-            if (secondIsGraftRoot) {
-                afterSecond.editCount += 1;
-                afterSecond.typedEndingCount += 1;
-            }
-            step(position + 2, landing, afterSecond, landings);
-            restore(landing, middle);
+        forEachMatchingChild(trie_, first.index, here.code, here.caseSwap, [&](std::uint32_t second) {
+            enterTyped(position + 2, second, landing, afterFirst, landings);
         });
         restore(landing, saved);
-    });
+    }
 }
 
 // A character left out before the typed one: every child that the typed character can follow.
-void CorrectionWalk::insertionSteps(std::size_t position, Landing& landing, const EditCost& slip,
-                                    LandingCosts& landings) const {
+void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
+                                    const EditCost& slip, LandingCosts& landings) const {
     const TypedPosition& at = positions_[position];
+    if (!at.code && !at.caseSwap) {
+        return;
+    }
     const Saved saved = save(landing);
     const bool atRoot = saved.nodeIndex == AutocompleteTrie::rootIndex;
-    for (const std::uint32_t inserted : trie_.children(saved.nodeIndex)) {
-        const std::uint8_t code = trie_.node(inserted).code;
-        if (code == at.code || code == at.caseSwap || (atRoot && code == namerDotCode) ||
-            !hasMatchingChild(trie_, inserted, at.code, at.caseSwap)) {
+    for (const Child& inserted : children) {
+        if (inserted.code == at.code || inserted.code == at.caseSwap || (atRoot && inserted.code == namerDotCode)) {
             continue;
         }
-        const bool insertedIsGraftRoot = trie_.isGraftRoot(inserted);
-        if (!enter(trie_, landing, inserted, insertedIsGraftRoot)) {
-            continue;
+        // The inserted node is entered only once a child of it spells the typed character.
+        bool entered = false;
+        EditCost afterInsertion;
+        for (const std::uint32_t typedChild : trie_.children(inserted.index)) {
+            const std::uint8_t code = trie_.node(typedChild).code;
+            if (code != at.code && code != at.caseSwap) {
+                continue;
+            }
+            if (!entered) {
+                const bool insertedIsGraftRoot = trie_.isGraftRoot(inserted.index);
+                if (!enter(trie_, landing, inserted.index, insertedIsGraftRoot)) {
+                    break;
+                }
+                entered = true;
+                afterInsertion = withWeight(slip, insertionEditWeight(trie_, inserted.index));
+                afterInsertion.editCount += insertedIsGraftRoot ? 1 : 0;
+            }
+            enterTyped(position + 1, typedChild, landing, afterInsertion, landings);
         }
-        EditCost afterInsertion = withWeight(slip, insertionEditWeight(trie_, inserted));
-        afterInsertion.editCount += insertedIsGraftRoot ? 1 : 0;
-        const Saved middle = save(landing);
-        forEachMatchingChild(trie_, inserted, at.code, at.caseSwap, [&](std::uint32_t typedChild) {
-            const bool graftRoot = trie_.isGraftRoot(typedChild);
-            if (!enter(trie_, landing, typedChild, graftRoot)) {
-                return;
-            }
-            EditCost next = afterInsertion;
-            if (graftRoot) {
-                next.editCount += 1;
-                next.typedEndingCount += 1;
-            }
-            step(position + 1, landing, next, landings);
-            restore(landing, middle);
-        });
-        restore(landing, saved);
+        if (entered) {
+            restore(landing, saved);
+        }
     }
 }
 
@@ -395,14 +402,14 @@ void CorrectionWalk::rootReentrySteps(std::size_t position, Landing& landing, co
                                       LandingCosts& landings) const {
     const TypedPosition& at = positions_[position];
     const int parts = landing.committedPartCount + 1;
-    if (!trie_.node(landing.nodeIndex).isWord || parts >= SpellingTuning::rootReentryMaximumParts ||
-        at.isRootReentrySeparator || landing.spelledWord.empty()) {
+    if (at.rootChildren.empty() || !trie_.node(landing.nodeIndex).isWord ||
+        parts >= SpellingTuning::rootReentryMaximumParts || at.isRootReentrySeparator || landing.spelledWord.empty()) {
         return;
     }
     const Landing finished = landing;
     const double finishedLogFrequency = wordLogFrequency(trie_, finished);
     const EditCost next = withWeight(slip, SpellingCorrectionRule::baselineWeight);
-    forEachMatchingChild(trie_, AutocompleteTrie::rootIndex, at.code, at.caseSwap, [&](std::uint32_t child) {
+    for (const std::uint32_t child : at.rootChildren) {
         Landing restart{
             .nodeIndex = child,
             .completedPrefix =
@@ -414,7 +421,7 @@ void CorrectionWalk::rootReentrySteps(std::size_t position, Landing& landing, co
             .graftLogFrequency = std::nullopt,
         };
         step(position + 1, restart, next, landings);
-    });
+    }
 }
 
 Landing CorrectionWalk::descended(const AutocompleteTrie& trie, std::uint32_t node, const Landing& from) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -53,6 +54,12 @@ public:
     // Inserting a separator node is nearly free; any other node costs the ordinary insertion weight.
     [[nodiscard]] static double insertionEditWeight(const AutocompleteTrie& trie, std::uint32_t node);
 
+    // A child of the node a step is at, as the step reads it.
+    struct Child {
+        std::uint32_t index;
+        std::uint8_t code;
+    };
+
 private:
     // A rule that may apply at a typed position, its replacement already coded.
     struct RuleStep {
@@ -72,21 +79,31 @@ private:
         double deletionWeight;      // infinite where it may not be deleted
         bool isRemovableSeparator;
         bool isRootReentrySeparator;
+        std::vector<std::uint32_t> rootChildren;  // that spell the character, for a missing space before it
     };
 
     void step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
-    void exactSteps(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
-    void ligatureSteps(const TypedPosition& at, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
+    void enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost,
+                    LandingCosts& landings) const;
+    void exactSteps(std::size_t position, std::span<const Child> children, Landing& landing, const EditCost& cost,
+                    LandingCosts& landings) const;
+    void ligatureSteps(const TypedPosition& at, std::span<const Child> children, Landing& landing, const EditCost& cost,
+                       LandingCosts& landings) const;
     void ruleSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
-    void substitutionSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
-    void transpositionSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
-    void insertionSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+    void substitutionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
+                           const EditCost& slip, LandingCosts& landings) const;
+    void transpositionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
+                            const EditCost& slip, LandingCosts& landings) const;
+    void insertionSteps(std::size_t position, std::span<const Child> children, Landing& landing, const EditCost& slip,
+                        LandingCosts& landings) const;
     void rootReentrySteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
 
     const AutocompleteTrie& trie_;
     const TypedCharacters& typed_;
     int editBudget_;
     std::vector<TypedPosition> positions_;
+    // The children of the node of the step under way at each typed position; a walk is not shared by threads.
+    mutable std::vector<std::vector<Child>> childrenAt_;
 };
 
 }  // namespace velk

@@ -40,11 +40,22 @@ bool SpellingCorrection::ranksAhead(const SpellingCorrection& lhs, const Spellin
 }
 
 int SpellingCorrection::extraCompletionCharacters(std::string_view word, int typedCharacterCount) {
+    // Ranking counts this for every candidate. When every scalar is a character of its own, as in nearly
+    // every word, each separator byte is a separator character and the word need not be split.
+    const std::size_t characters = text::graphemeCount(word);
     int count = 0;
-    for (const std::string& character : text::graphemes(word)) {
-        if (std::ranges::find(SpellingTuning::insertableSeparators, character) ==
-            SpellingTuning::insertableSeparators.end()) {
-            ++count;
+    if (characters == text::scalarCount(word)) {
+        const auto separators = std::ranges::count_if(word, [](char byte) {
+            return std::ranges::any_of(SpellingTuning::insertableSeparators,
+                                       [&](std::string_view separator) { return separator.front() == byte; });
+        });
+        count = static_cast<int>(characters) - static_cast<int>(separators);
+    } else {
+        for (const std::string& character : text::graphemes(word)) {
+            if (std::ranges::find(SpellingTuning::insertableSeparators, character) ==
+                SpellingTuning::insertableSeparators.end()) {
+                ++count;
+            }
         }
     }
     return std::max(count - typedCharacterCount, 0);

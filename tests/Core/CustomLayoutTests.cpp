@@ -1,7 +1,9 @@
 #include "Core/CustomLayout.hpp"
 
+#include "Core/KeyboardDefinitionLoader.hpp"
 #include "Core/LayoutMappingError.hpp"
 #include "Core/LayoutTemplateFixture.hpp"
+#include "Core/SilentLogger.hpp"
 #include "Platform/Foundation/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,19 @@ TEST(CustomLayout, SameContentIgnoresOnlyTheDate) {
         edit(changed);
         EXPECT_FALSE(layout.hasSameContent(changed));
     }
+}
+
+TEST(CustomLayout, LoadsOnItsShippedTemplateOrRefusesItsCustomisation) {
+    const auto logger = std::make_shared<SilentLogger>();
+    const auto template_ = KeyboardDefinitionLoader::loadTemplate(Layout::imperial, nullptr, logger);
+    CustomLayout layout(template_.laidOut(MobileGeometry::tenColumn));
+    EXPECT_FALSE(KeyboardDefinitionLoader::loadLayout(layout, nullptr, logger).rows().empty());
+
+    layout.customizable.keys["w"] = layout.customizable.keys.at("q");
+    const auto error =
+        thrown<LayoutMappingError>([&] { (void)KeyboardDefinitionLoader::loadLayout(layout, nullptr, logger); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), LayoutMappingError::Kind::tapFaceOnTwoKeys);
 }
 
 }  // namespace

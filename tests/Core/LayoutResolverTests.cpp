@@ -221,6 +221,12 @@ TEST(LayoutResolver, ChecksInOrderAndReportsTheFirstFault) {
     // Returns-to-previous-layer tokens count as they are.
     EXPECT_EQ(thrownBy(one, mapping(R"("keys": {"q": "𐑐", "w": "𐑑"}, "returnsToPreviousLayer": ["a"])")),
               R::unplacedToken("a"));
+    // A geometry built in code that splits a keyboard row fails on order rather than merging a row twice.
+    using Position = LayoutGeometry::Position;
+    const LayoutGeometry split{
+        .variants = {{.sizes = {fullSize}, .rows = {{Position::character("q")}, {Position::character("w")}}},
+                     {.sizes = {compact, midSize}, .rows = {{Position::character("e")}}}}};
+    EXPECT_EQ(thrownBy(split, mapping(R"("keys": {"q": "𐑐", "w": "𐑑", "e": "𐑒"})")), R::variantsDisagreeOnOrder("1"));
     // A geometry without variants resolves to nothing.
     EXPECT_TRUE(LayoutResolver::rows(LayoutGeometry{}, mapping(R"("keys": {})")).empty());
 }

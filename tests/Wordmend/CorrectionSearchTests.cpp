@@ -159,6 +159,25 @@ TEST(CorrectionSearch, ContextAndPreferenceReorderTheCorrections) {
     EXPECT_EQ(words(lookUp("ca", 2, {}, preferCast).corrections), (std::vector<std::string>{"cast", "cat"}));
 }
 
+TEST(CorrectionSearch, ScoresThatAreNoNumberRankNothing) {
+    // With no number for the exponent, only completions by at most one character keep a number as score.
+    const LookupResult result =
+        CorrectionSearch(fixtureTrie())
+            .lookUp("ca", LatinSpellingCorrectionRules::directedRules(), std::numeric_limits<double>::quiet_NaN(),
+                    LatinKeyboardAdjacency::qwertyNeighbors(), {}, 20, {}, {}, {});
+    EXPECT_TRUE(std::ranges::none_of(result.corrections, [](const auto& c) { return std::isnan(c.score); }));
+    ASSERT_TRUE(find(result.corrections, "cat"));
+    EXPECT_DOUBLE_EQ(find(result.corrections, "cat")->score, std::log(300.0) - 0.1);
+    EXPECT_FALSE(find(result.corrections, "cast"));
+}
+
+TEST(CorrectionSearch, ReachesNamesBelowTheNamerDot) {
+    const auto trie = trieOf({{"\u00B7Bob", 40}, {"bob", 10}});
+    const LookupResult result = CorrectionSearch(*trie).lookUp("bob", {}, 2.0, {}, {}, 5, {}, {}, {});
+    EXPECT_TRUE(result.isValidWord);
+    EXPECT_EQ(result.corrections, (std::vector<SpellingCorrection>{{"\u00B7Bob", 0, 0, std::log(40.0) - 0.1}}));
+}
+
 TEST(CorrectionSearch, OffersUserWords) {
     const std::vector<UserWord> userWords = {UserWord("Velk Keys", "velkkeys")};
     const LookupResult result = lookUp("velk", 5, {}, {}, userWords);

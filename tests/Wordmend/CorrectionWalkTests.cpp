@@ -90,6 +90,16 @@ TEST(CorrectionWalk, ChargesEachKindOfEdit) {
     EXPECT_FALSE(walk(*trie, "cxt", 1, rules).at("ctt"));
 }
 
+TEST(CorrectionWalk, PricesInsertionsByWhatIsInserted) {
+    // A grafted ending's first letter left out is an ordinary insertion, and entering the graft one more edit.
+    const auto gb = graftedTrie();
+    EXPECT_EQ(walk(*gb, "walkng", 2).at("walking")->second, (EditCost{2, 4.5, true, 0}));
+    // The namer dot is never inserted at the start: the search reaches such words from below the dot.
+    const auto names = trieOf({{"\u00B7bob", 10}, {"bob", 10}});
+    EXPECT_EQ(walk(*names, "bob", 1).at("bob")->second, (EditCost{0, 0.0, false, 0}));
+    EXPECT_FALSE(walk(*names, "bob", 1).at("\u00B7bob"));
+}
+
 TEST(CorrectionWalk, MissingSpaceFinishesTheWordSoFar) {
     const auto trie = trieOf({{"cat", 10}, {"the", 50}});
     const auto reached = walk(*trie, "thecat", 1).at("the cat");
@@ -98,6 +108,8 @@ TEST(CorrectionWalk, MissingSpaceFinishesTheWordSoFar) {
     EXPECT_EQ(reached->first.spelledWord, "cat");
     EXPECT_EQ(reached->first.committedPartCount, 1);
     EXPECT_DOUBLE_EQ(reached->first.committedLogFrequencySum, std::log(50.0));
+    // A typed space is no missing one: with no space in the trie it is deleted, and the space missed.
+    EXPECT_EQ(walk(*trie, "the cat", 2).at("the cat")->second, (EditCost{2, 11.0, true, 0}));
 }
 
 TEST(CorrectionWalk, SplitsAWordIntoAtMostTwentyFourParts) {

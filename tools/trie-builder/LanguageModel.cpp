@@ -42,10 +42,6 @@ LanguageModel::LanguageModel(const std::filesystem::path& file) : model_(std::ma
 
 LanguageModel::~LanguageModel() = default;
 
-std::optional<double> LanguageModel::probability(const std::string& word) const {
-    return probability(std::vector<std::string>{word});
-}
-
 std::optional<double> LanguageModel::probability(const std::vector<std::string>& words) const {
     std::vector<std::int32_t> ids;
     for (const std::string& word : words) {

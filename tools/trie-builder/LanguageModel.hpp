@@ -17,10 +17,8 @@ public:
     LanguageModel(const LanguageModel&) = delete;
     LanguageModel& operator=(const LanguageModel&) = delete;
 
-    // The unigram probability of a word as the model spells it (lower case); none when it lacks the word.
-    [[nodiscard]] std::optional<double> probability(const std::string& word) const;
-    // The probability of the words in sequence, each given the ones before it; none when the model lacks
-    // any of them.
+    // The probability of lower-case words in sequence, each given the ones before it (for one word, its
+    // unigram probability); none when the model lacks any of them.
     [[nodiscard]] std::optional<double> probability(const std::vector<std::string>& words) const;
 
 private:

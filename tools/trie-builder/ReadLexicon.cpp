@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Text.hpp"
+#include "Wordmend/ShavianCharacters.hpp"
 
 #include <stdexcept>
 
@@ -12,7 +13,8 @@ constexpr std::size_t largestList = 64 << 20;
 
 bool isShavianToken(std::string_view token) {
     for (const char32_t scalar : text::scalars(token)) {
-        if ((scalar >= 0x10450 && scalar <= 0x1047F) || scalar == U'\u00B7' || scalar == U'\u2E30') {
+        if (ShavianCharacters::isShavianLetter(scalar) || scalar == ShavianCharacters::namerDot ||
+            scalar == ShavianCharacters::acrophonyDot) {
             return true;
         }
     }
@@ -36,7 +38,7 @@ std::vector<std::string_view> tokens(std::string_view line) {
 
 // The lexicon writes the acrophony dot's word joiner twice in places; one is the marker.
 std::string withSingleWordJoiners(std::string text) {
-    static const std::string doubled = "\u2060\u2060";
+    static const std::string doubled = text::utf8(std::u32string(2, ShavianCharacters::wordJoiner));
     for (std::size_t found = text.find(doubled); found != std::string::npos; found = text.find(doubled)) {
         text.erase(found, doubled.size() / 2);
     }

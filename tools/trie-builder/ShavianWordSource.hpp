@@ -14,8 +14,9 @@ namespace velk {
 class ShavianWordSource {
 public:
     // One word per spelling, in spelling order. A spelling is a dialect's when all its Latin words are listed
-    // for that dialect only (a Latin word in neither list, or a phrase, is universal); its probability is the
-    // sum over the distinct Latin words it spells, so homophones add up.
+    // for that dialect only and the other dialect lists no spelling variant of them (colour, color); a Latin
+    // word in neither list, or a phrase, is universal. Its probability is the sum over the distinct Latin
+    // words it spells, so homophones add up.
     [[nodiscard]] static std::vector<DialectWord> words(const std::vector<ReadLexiconEntry>& lexicon,
                                                         const LatinWordLists& lists,
                                                         const PhraseProbability& probability);

@@ -1,73 +1,103 @@
 #include "TrieFileWriter.hpp"
 
+#include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "WordFrequency.hpp"
+#include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/Dialect.hpp"
 #include "Wordmend/TrieAlphabet.hpp"
+#include "Wordmend/TrieBuilder.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
-#include <stdexcept>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace velk {
 namespace {
 
 constexpr std::uint32_t noNode = 0xFFFFFFFF;
-constexpr std::size_t rootCompletions = 3;
-constexpr std::size_t nodeCompletions = 2;
 constexpr double depthDecay = 0.9;
-constexpr std::array<Dialect, 3> dialects = {Dialect::universal, Dialect::gb, Dialect::us};
+// The dialects a user picks; completions are baked for each of them.
+constexpr std::array<Dialect, 2> bakedDialects = {Dialect::gb, Dialect::us};
+constexpr std::uint8_t universalMask = maskBit(Dialect::universal);
+constexpr std::uint8_t gbAndUs = maskBit(Dialect::gb) | maskBit(Dialect::us);
 
 // The loads a mask serves, as bits of the dialects loaded: universal words serve every load.
 std::uint8_t servedLoads(std::uint8_t mask) {
-    return (mask & maskBit(Dialect::universal)) != 0 ? 0b111 : static_cast<std::uint8_t>(mask & 0b110);
+    return (mask & universalMask) != 0 ? 0b111 : static_cast<std::uint8_t>(mask & gbAndUs);
+}
+
+std::uint8_t normalized(std::uint8_t mask) {
+    return (mask & universalMask) != 0 || (mask & gbAndUs) == gbAndUs ? universalMask : mask;
 }
 
 std::uint8_t priceTag(std::uint8_t mask) {
-    if ((mask & maskBit(Dialect::gb)) != 0) {
+    if (mask == maskBit(Dialect::gb)) {
         return static_cast<std::uint8_t>(Dialect::gb);
     }
-    if ((mask & maskBit(Dialect::us)) != 0) {
+    if (mask == maskBit(Dialect::us)) {
         return static_cast<std::uint8_t>(Dialect::us);
     }
     return static_cast<std::uint8_t>(Dialect::universal);
 }
 
-struct Node {
-    std::uint8_t code = 0;
-    std::uint32_t parent = 0;
-    std::vector<std::uint32_t> children;
-    std::uint8_t mask = 0;  // 0: no word
-    std::uint32_t frequency = 0;
-    std::uint32_t depth = 0;
-};
+std::span<const std::uint32_t> childrenOf(const AutocompleteTrie::Contents& tree, std::uint32_t index) {
+    const TrieNode& node = tree.nodes[index];
+    return std::span<const std::uint32_t>(tree.childPool).subspan(node.childStart, node.childCount);
+}
 
-struct Candidate {
-    std::uint32_t node;
-    double score;
-};
+std::optional<std::uint32_t> childWithCode(const AutocompleteTrie::Contents& tree, std::uint32_t parent,
+                                           std::uint8_t code) {
+    for (const std::uint32_t child : childrenOf(tree, parent)) {
+        if (tree.nodes[child].code == code) {
+            return child;
+        }
+    }
+    return std::nullopt;
+}
 
-using Best = std::array<std::vector<Candidate>, dialects.size()>;
-
+// The trie of every word is made by the in-memory builder; this adds what only the file holds: dialect
+// masks, grafted endings, and completions baked for each dialect.
 class Writer {
 public:
     explicit Writer(const std::vector<DialectWord>& words) {
-        nodes_.emplace_back();
+        // Spellings merge first (masks join, the higher frequency stays), so each reaches the builder once.
+        std::map<std::string, std::pair<std::uint8_t, std::uint32_t>> merged;
         for (const DialectWord& word : words) {
-            insert(word);
-        }
-        for (Node& node : nodes_) {
-            if (node.mask == (maskBit(Dialect::gb) | maskBit(Dialect::us)) ||
-                (node.mask & maskBit(Dialect::universal)) != 0) {
-                node.mask = node.mask == 0 ? 0 : maskBit(Dialect::universal);
+            const std::u32string scalars = text::scalars(word.spelling);
+            const bool spellable = !scalars.empty() && word.mask != 0 &&
+                                   std::all_of(scalars.begin(), scalars.end(),
+                                               [](char32_t scalar) { return TrieAlphabet::code(scalar).has_value(); });
+            if (!spellable) {
+                ++statistics_.skippedWords;
+                continue;
             }
-            std::sort(node.children.begin(), node.children.end(), [this](std::uint32_t left, std::uint32_t right) {
-                return nodes_[left].code < nodes_[right].code;
-            });
+            auto& [mask, frequency] = merged[word.spelling];
+            mask |= word.mask;
+            frequency = std::max(frequency, word.frequency);
         }
+        std::vector<std::uint8_t> masks;
+        for (const auto& [spelling, value] : merged) {
+            entries_.push_back(AutocompleteTrie::Entry{spelling, value.second});
+            masks.push_back(normalized(value.first));
+        }
+        tree_ = TrieBuilder::build(entries_);
+        mask_.assign(tree_.nodes.size(), 0);
+        depth_.assign(tree_.nodes.size(), 0);
+        // The builder creates every node after its parent.
+        for (std::uint32_t index = 1; index < tree_.nodes.size(); ++index) {
+            depth_[index] = depth_[tree_.nodes[index].parent] + 1;
+        }
+        for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+            entryNodes_.push_back(find(entries_[entry].word));
+            mask_[entryNodes_.back()] = masks[entry];
+        }
+        statistics_.words = entries_.size();
     }
 
     TrieFileWriter::Output write() {
@@ -83,61 +113,31 @@ public:
     }
 
 private:
-    void insert(const DialectWord& word) {
-        std::vector<std::uint8_t> codes;
-        for (const char32_t scalar : text::scalars(word.spelling)) {
-            const std::optional<std::uint8_t> code = TrieAlphabet::code(scalar);
-            if (!code) {
-                ++statistics_.skippedWords;
-                return;
+    [[nodiscard]] std::span<const std::uint32_t> children(std::uint32_t index) const {
+        return childrenOf(tree_, index);
+    }
+
+    [[nodiscard]] std::uint32_t find(const std::string& spelling) const {
+        std::uint32_t current = AutocompleteTrie::rootIndex;
+        for (const char32_t scalar : text::scalars(spelling)) {
+            const std::optional<std::uint32_t> next = childWithCode(tree_, current, *TrieAlphabet::code(scalar));
+            if (!next) {
+                fatal("the trie builder left out a spellable word");
             }
-            codes.push_back(*code);
+            current = *next;
         }
-        if (codes.empty() || word.mask == 0) {
-            ++statistics_.skippedWords;
-            return;
-        }
-        std::uint32_t current = 0;
-        for (const std::uint8_t code : codes) {
-            std::uint32_t next = noNode;
-            for (const std::uint32_t child : nodes_[current].children) {
-                if (nodes_[child].code == code) {
-                    next = child;
-                    break;
-                }
-            }
-            if (next == noNode) {
-                if (nodes_[current].children.size() >= 0xFFFF) {
-                    ++statistics_.skippedWords;
-                    return;
-                }
-                next = static_cast<std::uint32_t>(nodes_.size());
-                Node created;
-                created.code = code;
-                created.parent = current;
-                created.depth = nodes_[current].depth + 1;
-                nodes_.push_back(std::move(created));
-                nodes_[current].children.push_back(next);
-            }
-            current = next;
-        }
-        Node& end = nodes_[current];
-        if (end.mask == 0) {
-            ++statistics_.words;
-        }
-        end.mask |= word.mask;
-        end.frequency = std::max(end.frequency, word.frequency);
+        return current;
     }
 
     // Children before parents: each node comes after every node of its subtree.
     [[nodiscard]] std::vector<std::uint32_t> postOrder() const {
         std::vector<std::uint32_t> order;
-        order.reserve(nodes_.size());
-        std::vector<std::pair<std::uint32_t, std::size_t>> stack{{0, 0}};
+        order.reserve(tree_.nodes.size());
+        std::vector<std::pair<std::uint32_t, std::size_t>> stack{{AutocompleteTrie::rootIndex, 0}};
         while (!stack.empty()) {
             auto& [node, next] = stack.back();
-            if (next < nodes_[node].children.size()) {
-                const std::uint32_t child = nodes_[node].children[next++];
+            if (next < children(node).size()) {
+                const std::uint32_t child = children(node)[next++];
                 stack.emplace_back(child, 0);
                 continue;
             }
@@ -150,22 +150,22 @@ private:
     // For every subtree whose words all have the floor frequency: an identifier shared by the subtrees of
     // the same shape (codes, word masks), and the loads its words serve.
     void describeSubtrees() {
-        floorOnly_.assign(nodes_.size(), false);
-        shape_.assign(nodes_.size(), noNode);
-        served_.assign(nodes_.size(), 0);
+        floorOnly_.assign(tree_.nodes.size(), false);
+        shape_.assign(tree_.nodes.size(), noNode);
+        served_.assign(tree_.nodes.size(), 0);
         std::unordered_map<std::string, std::uint32_t> shapes;
         for (const std::uint32_t index : postOrder()) {
-            const Node& node = nodes_[index];
-            bool floor = node.mask == 0 || node.frequency <= unknownWordFrequency;
-            std::uint8_t served = node.mask == 0 ? 0 : servedLoads(node.mask);
-            std::string key{static_cast<char>(node.code), static_cast<char>(node.mask)};
-            for (const std::uint32_t child : node.children) {
+            const TrieNode& node = tree_.nodes[index];
+            bool floor = mask_[index] == 0 || node.frequency <= unknownWordFrequency;
+            std::uint8_t served = servedLoads(mask_[index]);
+            std::string key{static_cast<char>(node.code), static_cast<char>(mask_[index])};
+            for (const std::uint32_t child : children(index)) {
                 floor = floor && floorOnly_[child];
                 served |= served_[child];
                 key.append(reinterpret_cast<const char*>(&shape_[child]), sizeof(std::uint32_t));
             }
             served_[index] = served;
-            if (floor && index != 0) {
+            if (floor && index != AutocompleteTrie::rootIndex) {
                 floorOnly_[index] = true;
                 shape_[index] =
                     shapes.try_emplace(std::move(key), static_cast<std::uint32_t>(shapes.size())).first->second;
@@ -176,34 +176,37 @@ private:
     // An ending can hang from a stem word that serves every load its words serve, so that the composed
     // words are words wherever their endings are.
     [[nodiscard]] bool canMount(std::uint32_t stem, std::uint32_t child) const {
-        const Node& node = nodes_[stem];
-        return stem != 0 && node.mask != 0 && floorOnly_[child] &&
-               (servedLoads(node.mask) & served_[child]) == served_[child];
+        return stem != AutocompleteTrie::rootIndex && mask_[stem] != 0 && floorOnly_[child] &&
+               (servedLoads(mask_[stem]) & served_[child]) == served_[child];
     }
 
-    // Endings whose shape hangs from two stems or more are stored once and mounted; the highest such
+    // An ending whose shape hangs from two stems or more is written once and mounted from each. That always
+    // makes the file smaller: a copy of an ending costs more than its graft-root record, a mount's arrival
+    // costs what the copied child's arrival did, and words inside an ending carry no price. The highest such
     // ending on each path wins.
     void chooseMounts() {
         std::unordered_map<std::uint32_t, std::size_t> uses;
-        for (std::uint32_t stem = 0; stem < nodes_.size(); ++stem) {
-            for (const std::uint32_t child : nodes_[stem].children) {
+        for (std::uint32_t stem = 0; stem < tree_.nodes.size(); ++stem) {
+            for (const std::uint32_t child : children(stem)) {
                 if (canMount(stem, child)) {
                     ++uses[shape_[child]];
                 }
             }
         }
-        mounted_.assign(nodes_.size(), false);
-        std::vector<std::uint32_t> stack{0};
+        mounted_.assign(tree_.nodes.size(), false);
+        composed_.assign(tree_.nodes.size(), false);
+        std::vector<std::uint32_t> stack{AutocompleteTrie::rootIndex};
         while (!stack.empty()) {
             const std::uint32_t stem = stack.back();
             stack.pop_back();
-            for (const std::uint32_t child : nodes_[stem].children) {
+            for (const std::uint32_t child : children(stem)) {
                 if (canMount(stem, child) && uses[shape_[child]] >= 2) {
                     mounted_[child] = true;
                     if (graftOfShape_.try_emplace(shape_[child], child).second) {
                         graftShapes_.push_back(shape_[child]);
                     }
                     ++statistics_.mounts;
+                    markComposed(child);
                 } else {
                     stack.push_back(child);
                 }
@@ -212,9 +215,20 @@ private:
         statistics_.graftRoots = graftShapes_.size();
     }
 
+    void markComposed(std::uint32_t start) {
+        std::vector<std::uint32_t> stack{start};
+        while (!stack.empty()) {
+            const std::uint32_t index = stack.back();
+            stack.pop_back();
+            composed_[index] = true;
+            statistics_.composedWords += mask_[index] != 0 ? 1 : 0;
+            stack.insert(stack.end(), children(index).begin(), children(index).end());
+        }
+    }
+
     // The stems' tree in preorder, then each grafted ending once.
     void layOut() {
-        newIndex_.assign(nodes_.size(), noNode);
+        newIndex_.assign(tree_.nodes.size(), noNode);
         const auto visit = [this](std::uint32_t start, bool stopAtMounts) {
             std::vector<std::uint32_t> stack{start};
             while (!stack.empty()) {
@@ -222,93 +236,70 @@ private:
                 stack.pop_back();
                 newIndex_[index] = static_cast<std::uint32_t>(order_.size());
                 order_.push_back(index);
-                const std::vector<std::uint32_t>& children = nodes_[index].children;
-                for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                const std::span<const std::uint32_t> below = children(index);
+                for (auto child = below.rbegin(); child != below.rend(); ++child) {
                     if (!(stopAtMounts && mounted_[*child])) {
                         stack.push_back(*child);
                     }
                 }
             }
         };
-        visit(0, true);
+        visit(AutocompleteTrie::rootIndex, true);
         mainNodeCount_ = order_.size();
         for (const std::uint32_t shape : graftShapes_) {
             visit(graftOfShape_.at(shape), false);
         }
-        for (std::uint32_t index = 0; index < nodes_.size(); ++index) {
-            if (mounted_[index]) {
-                statistics_.composedWords += wordsBelow(index);
-            }
-        }
     }
 
-    [[nodiscard]] std::size_t wordsBelow(std::uint32_t start) const {
-        std::size_t count = 0;
-        std::vector<std::uint32_t> stack{start};
-        while (!stack.empty()) {
-            const Node& node = nodes_[stack.back()];
-            stack.pop_back();
-            count += node.mask != 0 ? 1 : 0;
-            stack.insert(stack.end(), node.children.begin(), node.children.end());
-        }
-        return count;
-    }
-
-    // Bottom-up over the stems' tree, as the in-memory builder does, once per dialect loaded; each node
-    // passes its best three up, enough for the root.
+    // The in-memory builder bakes the words of each dialect that are not composed; a completion is written
+    // once per node with the dialects that bake it, best first.
     void bakeCompletions() {
-        completions_.assign(nodes_.size(), {});
-        std::vector<Best> best(nodes_.size());
-        for (const std::uint32_t index : postOrder()) {
-            if (newIndex_[index] == noNode || newIndex_[index] >= mainNodeCount_) {
-                continue;
-            }
-            const Node& node = nodes_[index];
-            Best candidates;
-            for (std::size_t load = 0; load < dialects.size(); ++load) {
-                if (node.mask != 0 && (servedLoads(node.mask) & (1U << load)) != 0) {
-                    candidates[load].push_back(
-                        Candidate{index, node.frequency * std::pow(depthDecay, static_cast<double>(node.depth))});
+        completions_.assign(tree_.nodes.size(), {});
+        for (const Dialect dialect : bakedDialects) {
+            std::vector<AutocompleteTrie::Entry> loaded;
+            for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+                const std::uint32_t node = entryNodes_[entry];
+                if (!composed_[node] && (servedLoads(mask_[node]) & maskBit(dialect)) != 0) {
+                    loaded.push_back(entries_[entry]);
                 }
             }
-            for (const std::uint32_t child : node.children) {
-                if (mounted_[child]) {
-                    continue;
-                }
-                for (std::size_t load = 0; load < dialects.size(); ++load) {
-                    candidates[load].insert(candidates[load].end(), best[child][load].begin(), best[child][load].end());
-                }
-                best[child] = {};
+            const AutocompleteTrie::Contents baked = TrieBuilder::build(loaded);
+            std::vector<std::uint32_t> inTree(baked.nodes.size(), AutocompleteTrie::rootIndex);
+            for (std::uint32_t index = 1; index < baked.nodes.size(); ++index) {
+                const TrieNode& node = baked.nodes[index];
+                inTree[index] = *childWithCode(tree_, inTree[node.parent], node.code);
             }
-            const std::size_t kept = index == 0 ? rootCompletions : nodeCompletions;
-            std::vector<std::pair<Candidate, std::uint8_t>> baked;
-            for (std::size_t load = 0; load < dialects.size(); ++load) {
-                std::vector<Candidate>& list = candidates[load];
-                std::stable_sort(list.begin(), list.end(), [](const Candidate& left, const Candidate& right) {
-                    return left.score > right.score;
-                });
-                list.resize(std::min(list.size(), rootCompletions));
-                for (std::size_t slot = 0; slot < std::min(kept, list.size()); ++slot) {
-                    const auto found = std::find_if(baked.begin(), baked.end(), [&](const auto& entry) {
-                        return entry.first.node == list[slot].node;
-                    });
-                    const auto bit = static_cast<std::uint8_t>(maskBit(dialects[load]));
-                    if (found == baked.end()) {
-                        baked.emplace_back(list[slot], bit);
+            const std::uint8_t bit = maskBit(dialect);
+            for (std::uint32_t index = 0; index < baked.nodes.size(); ++index) {
+                const TrieNode& node = baked.nodes[index];
+                auto& list = completions_[inTree[index]];
+                for (std::uint32_t slot = node.completionStart; slot < node.completionStart + node.completionCount;
+                     ++slot) {
+                    const std::uint32_t completion = inTree[baked.completionPool[slot]];
+                    const auto found = std::find_if(list.begin(), list.end(),
+                                                    [&](const auto& entry) { return entry.first == completion; });
+                    if (found == list.end()) {
+                        list.emplace_back(completion, bit);
                     } else {
                         found->second |= bit;
                     }
                 }
             }
-            // One order serves every dialect, since a word has one frequency in all of them.
-            std::stable_sort(baked.begin(), baked.end(),
-                             [](const auto& left, const auto& right) { return left.first.score > right.first.score; });
-            for (const auto& [candidate, bits] : baked) {
-                const bool everywhere = (bits & maskBit(Dialect::universal)) != 0;
-                completions_[index].emplace_back(candidate.node, everywhere ? maskBit(Dialect::universal) : bits);
-            }
-            best[index] = std::move(candidates);
         }
+        for (auto& list : completions_) {
+            std::stable_sort(list.begin(), list.end(), [this](const auto& left, const auto& right) {
+                return score(left.first) > score(right.first);
+            });
+            // The loader keeps a universal completion in every load, so gb and us keep exactly their own and
+            // the universal load keeps what they share.
+            for (auto& [completion, bits] : list) {
+                bits = normalized(bits);
+            }
+        }
+    }
+
+    [[nodiscard]] double score(std::uint32_t index) const {
+        return tree_.nodes[index].frequency * std::pow(depthDecay, static_cast<double>(depth_[index]));
     }
 
     [[nodiscard]] std::string serialize() const {
@@ -320,6 +311,7 @@ private:
             }
         };
         const auto pad = [&out](std::size_t count) { out.append(count, '\0'); };
+        // A composed word costs what a word the model lacks does.
         const auto mountPrice = static_cast<std::uint32_t>(
             static_cast<std::int32_t>(std::lround(std::log(static_cast<double>(unknownWordFrequency)) * 1000)));
 
@@ -333,23 +325,22 @@ private:
         }
         for (std::size_t position = 0; position < order_.size(); ++position) {
             const std::uint32_t index = order_[position];
-            const Node& node = nodes_[index];
+            const TrieNode& node = tree_.nodes[index];
             const bool inGraft = position >= mainNodeCount_;
             const std::string_view spelling = TrieAlphabet::characterUTF8(node.code);
             u8(static_cast<std::uint32_t>(spelling.size()));
             out += spelling;
             pad((3 + 4 - spelling.size() % 4) % 4);
             // A grafted ending stands apart from its stems: its root hangs from the trie's root.
-            const bool graftRoot =
-                inGraft && graftOfShape_.contains(shape_[index]) && graftOfShape_.at(shape_[index]) == index;
-            u32(index == 0 || graftRoot ? 0 : newIndex_[node.parent]);
-            u32(static_cast<std::uint32_t>(node.children.size()));
-            for (const std::uint32_t child : node.children) {
-                const Node& arrival = nodes_[child];
+            const auto graft = graftOfShape_.find(shape_[index]);
+            const bool graftRoot = inGraft && graft != graftOfShape_.end() && graft->second == index;
+            u32(index == AutocompleteTrie::rootIndex || graftRoot ? 0 : newIndex_[node.parent]);
+            u32(static_cast<std::uint32_t>(children(index).size()));
+            for (const std::uint32_t child : children(index)) {
                 const bool mount = !inGraft && mounted_[child];
                 u32(mount ? newIndex_[graftOfShape_.at(shape_[child])] : newIndex_[child]);
-                u8(arrival.mask);
-                const bool priced = mount || (!inGraft && arrival.mask != 0);
+                u8(mask_[child]);
+                const bool priced = mount || (!inGraft && mask_[child] != 0);
                 u8(priced ? 1 : 0);
                 pad(2);
                 if (mount) {
@@ -357,12 +348,12 @@ private:
                     pad(3);
                     u32(mountPrice);
                 } else if (priced) {
-                    u8(priceTag(arrival.mask));
+                    u8(priceTag(mask_[child]));
                     pad(3);
-                    u32(arrival.frequency);
+                    u32(tree_.nodes[child].frequency);
                 }
             }
-            const std::vector<std::pair<std::uint32_t, std::uint8_t>>& baked = completions_[index];
+            const auto& baked = completions_[index];
             u32(static_cast<std::uint32_t>(baked.size()));
             for (const auto& [completion, mask] : baked) {
                 u32(newIndex_[completion]);
@@ -375,17 +366,22 @@ private:
         return out;
     }
 
-    std::vector<Node> nodes_;
+    std::vector<AutocompleteTrie::Entry> entries_;  // in spelling order
+    std::vector<std::uint32_t> entryNodes_;         // the node of each entry
+    AutocompleteTrie::Contents tree_;               // every word, from the in-memory builder
+    std::vector<std::uint8_t> mask_;                // per node; 0 for no word
+    std::vector<std::uint32_t> depth_;
     std::vector<bool> floorOnly_;
     std::vector<std::uint32_t> shape_;
     std::vector<std::uint8_t> served_;
     std::vector<bool> mounted_;                                      // the child end of a mount
+    std::vector<bool> composed_;                                     // inside a mounted ending
     std::unordered_map<std::uint32_t, std::uint32_t> graftOfShape_;  // the one ending written per shape
     std::vector<std::uint32_t> graftShapes_;                         // in order of first use
     std::vector<std::uint32_t> order_;                               // node of each file index
     std::vector<std::uint32_t> newIndex_;                            // file index of each node
     std::size_t mainNodeCount_ = 0;
-    std::vector<std::vector<std::pair<std::uint32_t, std::uint8_t>>> completions_;
+    std::vector<std::vector<std::pair<std::uint32_t, std::uint8_t>>> completions_;  // node, mask
     TrieFileWriter::Statistics statistics_;
 };
 

@@ -1,6 +1,6 @@
-// Writes the words of one script, with their dialects and frequencies, as a "VLKT" trie file: children in
-// code order, the best completions of every dialect baked into each node, and shared word endings grafted
-// where that makes the file smaller without losing a frequency.
+// Writes the words of one script, with their dialects and frequencies, as a "VLKT" trie file: the best
+// completions of every dialect baked into each node, and shared word endings grafted where that makes the
+// file smaller without losing a frequency.
 #pragma once
 
 #include <cstddef>
@@ -33,8 +33,10 @@ public:
         Statistics statistics;
     };
 
-    // Duplicate spellings merge: their masks join and the higher frequency stays. Only endings whose words
-    // all have the floor frequency are grafted, so each composed word keeps its frequency exactly.
+    // Duplicate spellings merge: their masks join and the higher frequency stays. Each node bakes the
+    // completions that the in-memory builder gives it for the gb words and for the us words; the universal
+    // load keeps those the two share. Only endings whose words all have the floor frequency are grafted, so
+    // each composed word keeps its frequency exactly.
     [[nodiscard]] static Output write(const std::vector<DialectWord>& words);
 };
 

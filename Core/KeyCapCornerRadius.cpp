@@ -1,0 +1,17 @@
+#include "Core/KeyCapCornerRadius.hpp"
+
+#include "Core/KeyboardUIConstants.hpp"
+
+#include <algorithm>
+
+namespace velk {
+
+double KeyCapCornerRadius::radius(double configuredRadius, double capWidth, double capHeight) {
+    const double shorterSide = std::min(capWidth, capHeight);
+    if (!(configuredRadius > 0 && shorterSide > 0)) {
+        return 0;
+    }
+    return std::min(configuredRadius, KeyboardUIConstants::maximumCornerRadiusFractionOfCap * shorterSide);
+}
+
+}  // namespace velk

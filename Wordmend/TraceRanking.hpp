@@ -1,0 +1,55 @@
+// The trie-side half of the swipe walk, the same for every trace: the landings of the spots a walk reached
+// and their ranking as results.
+#pragma once
+
+#include "Wordmend/AutocompleteTrie.hpp"
+#include "Wordmend/BestWeights.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
+#include "Wordmend/Landing.hpp"
+#include "Wordmend/SpellingCorrection.hpp"
+#include "Wordmend/TrieSpot.hpp"
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace velk {
+
+// The least weight at which the walk reached each spot.
+using SpotWeights = BestWeights<TrieSpot>;
+
+class TraceRanking {
+public:
+    // The trie must be built and outlive the ranking.
+    explicit TraceRanking(const AutocompleteTrie& trie) : trie_(trie), search_(trie) {}
+
+    // The landing of a spot with the word spelled down to it; none for a spot inside an ending whose mount
+    // has no price in the loaded dialect.
+    [[nodiscard]] std::optional<Landing> landing(const TrieSpot& spot) const;
+
+    // The words among the unsettled spots (with their completions when completing prefixes) and among the
+    // settled ones, with the traced user words, ranked without length penalty, the first maxResults.
+    [[nodiscard]] std::vector<SpellingCorrection> ranked(
+        const SpotWeights& unsettled, const SpotWeights& settled, bool completingPrefixes, int maxResults,
+        const CorrectionSearch::ContextMultiplier& contextMultiplier,
+        std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
+    // Both rankings at once, the landings made only once: without completions, then with them.
+    [[nodiscard]] std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> rankedBoth(
+        const SpotWeights& unsettled, const SpotWeights& settled, int maxResults,
+        const CorrectionSearch::ContextMultiplier& contextMultiplier,
+        std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
+
+private:
+    [[nodiscard]] LandingCosts landings(const SpotWeights& spots, bool wordsOnly) const;
+    [[nodiscard]] LandingCosts words(const LandingCosts& landings) const;
+    [[nodiscard]] std::vector<SpellingCorrection> ranked(
+        LandingCosts candidates, const LandingCosts& settledWords, int maxResults,
+        const CorrectionSearch::ContextMultiplier& contextMultiplier,
+        std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
+
+    const AutocompleteTrie& trie_;
+    CorrectionSearch search_;
+};
+
+}  // namespace velk
