@@ -154,6 +154,18 @@ TEST(CustomLayoutEditor, AnAllSizesEditReachesTheFacesKeptForOtherArrangements) 
     EXPECT_EQ(editor.layout().mobileGeometry, std::nullopt);
 }
 
+TEST(CustomLayoutEditor, AKeyKeptButNotPlacedTakesTheOldFaceOfTheLetterItGivesUp) {
+    auto editor = freshEditor();
+    // d shows 𐑗 only on the other arrangements' touch rows.
+    editor.setTapFace("𐑗", "q", onTouch);
+    EXPECT_EQ(tap(editor, "q", touch), "𐑗");
+    EXPECT_EQ(tap(editor, "d", fullSize), "𐑗");
+
+    editor.setMobileGeometry(MobileGeometry::velkQWERTY);
+    EXPECT_EQ(tap(editor, "q", touch), "𐑗");
+    EXPECT_EQ(tap(editor, "d", touch), "𐑐");
+}
+
 TEST(CustomLayoutEditor, APunctuationGlyphMayStandOnTwoKeysThatTypeNoLetter) {
     auto editor = freshEditor();
     editor.setTapFace(",", "z", onFullSize);
@@ -242,6 +254,21 @@ TEST(CustomLayoutEditor, SavingRestoringAndFollowingRenames) {
     editor.follow({.from = "Ours", .to = "Yours"});
     EXPECT_EQ(editor.storedName(), "Yours");
     EXPECT_EQ(editor.displayName(), "Mine again");
+}
+
+TEST(CustomLayoutEditor, ACopyReplacesTheLayoutItWasMadeFor) {
+    testing::CustomLayoutLibraryFolder folder;
+    auto old = freshEditor();
+    old.setDisplayName("Old");
+    old.save(folder.library);
+
+    auto fresh = CustomLayoutEditor::copying(testing::fixtureTemplate(), "Old");
+    EXPECT_EQ(fresh.storedName(), "Old");
+    EXPECT_TRUE(fresh.hasUnsavedChanges());
+    fresh.setDisplayName("New");
+    fresh.save(folder.library);
+    EXPECT_EQ(fresh.storedName(), "New");
+    EXPECT_EQ(folder.files(), std::vector<std::string>{"New.json"});
 }
 
 TEST(CustomLayoutEditor, AFailedSaveChangesNothing) {
