@@ -14,7 +14,10 @@ namespace {
 
 // A face of one blank is how a key shows that it has no face.
 [[nodiscard]] std::optional<std::string> shownFace(std::optional<std::string> face) {
-    return face == " " ? std::nullopt : face;
+    if (face == " ") {
+        return std::nullopt;
+    }
+    return face;
 }
 
 [[nodiscard]] std::optional<std::string> faceOn(const CustomizableMapping& mapping, const std::string& token,
