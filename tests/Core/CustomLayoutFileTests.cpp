@@ -53,6 +53,7 @@ TEST(CustomLayoutFile, RefusesEachFaultyFixtureWithItsError) {
         LayoutFileError error;
     } cases[] = {
         {"not-json.velklayout", LayoutFileError::notJSON()},
+        {"not-utf8.velklayout", LayoutFileError::notJSON()},
         {"empty-array.velklayout", LayoutFileError::notALayout()},
         {"string.velklayout", LayoutFileError::notALayout()},
         {"web-no-base.velklayout", LayoutFileError::noBase()},
