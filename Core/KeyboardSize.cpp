@@ -6,16 +6,17 @@ namespace velk {
 
 std::string_view rawValue(KeyboardSize size) {
     switch (size) {
-    case KeyboardSize::compact: return "compact";
-    case KeyboardSize::midSize: return "mid-size";
-    case KeyboardSize::fullSize: return "full-size";
+        case KeyboardSize::compact:
+            return "compact";
+        case KeyboardSize::midSize:
+            return "mid-size";
+        case KeyboardSize::fullSize:
+            return "full-size";
     }
     fatal("a keyboard size outside its three cases");
 }
 
-std::optional<KeyboardSize> keyboardSize(std::string_view text) {
-    return caseWithRawValue(allKeyboardSizes, text);
-}
+std::optional<KeyboardSize> keyboardSize(std::string_view text) { return caseWithRawValue(allKeyboardSizes, text); }
 
 KeyboardSize decodeKeyboardSize(const json::Decoder& decoder) {
     return decodeRawValue(decoder, allKeyboardSizes, "KeyboardSize");

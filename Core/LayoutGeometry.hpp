@@ -15,7 +15,7 @@ struct LayoutGeometry {
     // A key with a name of its own ("shift", "delete", "space", "123", ...).
     struct NamedKey {
         std::string key;
-        double width = 1;  // relative to the other keys and gaps of the row; greater than 0
+        double width = 1;   // relative to the other keys and gaps of the row; greater than 0
         bool flex = false;  // may stretch to take up spare row width
         std::optional<std::string> switchTo = std::nullopt;  // the layer the key switches to
         bool returnsToPreviousLayer = false;

@@ -28,26 +28,46 @@ std::vector<std::string> sizeTexts(const std::vector<KeyboardSize>& sizes) {
 
 std::string_view caseName(Kind kind) {
     switch (kind) {
-    case Kind::unsupportedFormatVersion: return "unsupportedFormatVersion";
-    case Kind::unknownTemplate: return "unknownTemplate";
-    case Kind::unknownMobileGeometry: return "unknownMobileGeometry";
-    case Kind::notABindableKey: return "notABindableKey";
-    case Kind::tokenNotPlaced: return "tokenNotPlaced";
-    case Kind::notOneKeyBinding: return "notOneKeyBinding";
-    case Kind::notOneCharacter: return "notOneCharacter";
-    case Kind::emptyOptionFace: return "emptyOptionFace";
-    case Kind::ligatureSuppressorInOptionFace: return "ligatureSuppressorInOptionFace";
-    case Kind::overrideNotOneVariant: return "overrideNotOneVariant";
-    case Kind::slideDiffersFromShift: return "slideDiffersFromShift";
-    case Kind::tapFaceOnTwoKeys: return "tapFaceOnTwoKeys";
-    case Kind::notAPair: return "notAPair";
-    case Kind::pairFormsTwice: return "pairFormsTwice";
-    case Kind::noLigatureRule: return "noLigatureRule";
-    case Kind::ligatureSpelledThroughItself: return "ligatureSpelledThroughItself";
-    case Kind::tooManySwipeRoutes: return "tooManySwipeRoutes";
-    case Kind::doesNotLayOut: return "doesNotLayOut";
-    case Kind::overrideNamesNoSizes: return "overrideNamesNoSizes";
-    case Kind::ligatureChainsTooLong: return "ligatureChainsTooLong";
+        case Kind::unsupportedFormatVersion:
+            return "unsupportedFormatVersion";
+        case Kind::unknownTemplate:
+            return "unknownTemplate";
+        case Kind::unknownMobileGeometry:
+            return "unknownMobileGeometry";
+        case Kind::notABindableKey:
+            return "notABindableKey";
+        case Kind::tokenNotPlaced:
+            return "tokenNotPlaced";
+        case Kind::notOneKeyBinding:
+            return "notOneKeyBinding";
+        case Kind::notOneCharacter:
+            return "notOneCharacter";
+        case Kind::emptyOptionFace:
+            return "emptyOptionFace";
+        case Kind::ligatureSuppressorInOptionFace:
+            return "ligatureSuppressorInOptionFace";
+        case Kind::overrideNotOneVariant:
+            return "overrideNotOneVariant";
+        case Kind::slideDiffersFromShift:
+            return "slideDiffersFromShift";
+        case Kind::tapFaceOnTwoKeys:
+            return "tapFaceOnTwoKeys";
+        case Kind::notAPair:
+            return "notAPair";
+        case Kind::pairFormsTwice:
+            return "pairFormsTwice";
+        case Kind::noLigatureRule:
+            return "noLigatureRule";
+        case Kind::ligatureSpelledThroughItself:
+            return "ligatureSpelledThroughItself";
+        case Kind::tooManySwipeRoutes:
+            return "tooManySwipeRoutes";
+        case Kind::doesNotLayOut:
+            return "doesNotLayOut";
+        case Kind::overrideNamesNoSizes:
+            return "overrideNamesNoSizes";
+        case Kind::ligatureChainsTooLong:
+            return "ligatureChainsTooLong";
     }
     fatal("a layout mapping error outside its cases");
 }
@@ -81,9 +101,7 @@ std::string describe(Kind kind, const auto& payload) {
 }  // namespace
 
 LayoutMappingError::LayoutMappingError(Kind kind, Payload payload)
-    : Error(describe(kind, payload)),
-      kind_(kind),
-      payload_(std::move(payload)) {}
+    : Error(describe(kind, payload)), kind_(kind), payload_(std::move(payload)) {}
 
 LayoutMappingError LayoutMappingError::unsupportedFormatVersion(std::int64_t version) {
     return {Kind::unsupportedFormatVersion, {.formatVersion = version}};
@@ -139,11 +157,7 @@ LayoutMappingError LayoutMappingError::tooManySwipeRoutes(std::string letter) {
 LayoutMappingError LayoutMappingError::doesNotLayOut(LayoutResolver::ResolutionError error) {
     return {Kind::doesNotLayOut, {.resolutionError = std::move(error)}};
 }
-LayoutMappingError LayoutMappingError::overrideNamesNoSizes() {
-    return {Kind::overrideNamesNoSizes, {}};
-}
-LayoutMappingError LayoutMappingError::ligatureChainsTooLong() {
-    return {Kind::ligatureChainsTooLong, {}};
-}
+LayoutMappingError LayoutMappingError::overrideNamesNoSizes() { return {Kind::overrideNamesNoSizes, {}}; }
+LayoutMappingError LayoutMappingError::ligatureChainsTooLong() { return {Kind::ligatureChainsTooLong, {}}; }
 
 }  // namespace velk

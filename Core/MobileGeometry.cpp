@@ -6,9 +6,12 @@ namespace velk {
 
 std::string_view rawValue(MobileGeometry geometry) {
     switch (geometry) {
-    case MobileGeometry::velkQWERTY: return "velk-qwerty";
-    case MobileGeometry::tenColumn: return "ten-column";
-    case MobileGeometry::imperial: return "imperial";
+        case MobileGeometry::velkQWERTY:
+            return "velk-qwerty";
+        case MobileGeometry::tenColumn:
+            return "ten-column";
+        case MobileGeometry::imperial:
+            return "imperial";
     }
     fatal("a mobile geometry outside its three cases");
 }

@@ -11,9 +11,7 @@ namespace velk {
 
 namespace {
 
-[[nodiscard]] bool isOneCharacter(std::string_view text) {
-    return text::graphemeCount(text) == 1;
-}
+[[nodiscard]] bool isOneCharacter(std::string_view text) { return text::graphemeCount(text) == 1; }
 
 // Chained ligatures multiply; a count this large is refused anyway, so saturating loses nothing.
 [[nodiscard]] std::size_t saturatingAdd(std::size_t a, std::size_t b) {
@@ -77,15 +75,9 @@ SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::keyLaidOutTwice(std::string t
 SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::letterKeyNotInMap(std::string text) {
     return {Kind::letterKeyNotInMap, std::move(text)};
 }
-SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::noLetterKeys() {
-    return {Kind::noLetterKeys, {}};
-}
-SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::noMapKeyLaidOut() {
-    return {Kind::noMapKeyLaidOut, {}};
-}
-SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::routeWalkTooLong() {
-    return {Kind::routeWalkTooLong, {}};
-}
+SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::noLetterKeys() { return {Kind::noLetterKeys, {}}; }
+SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::noMapKeyLaidOut() { return {Kind::noMapKeyLaidOut, {}}; }
+SwipeKeyMap::LayoutError SwipeKeyMap::LayoutError::routeWalkTooLong() { return {Kind::routeWalkTooLong, {}}; }
 
 std::set<std::string> SwipeKeyMap::letters(const std::vector<std::string>& onFaces) {
     std::set<std::string> found;
@@ -98,8 +90,8 @@ std::set<std::string> SwipeKeyMap::letters(const std::vector<std::string>& onFac
     return found;
 }
 
-std::map<std::string, std::size_t> SwipeKeyMap::routeCounts(
-    const std::map<std::string, std::size_t>& keyCountsByLetter, const std::optional<Ligatures>& ligatures) {
+std::map<std::string, std::size_t> SwipeKeyMap::routeCounts(const std::map<std::string, std::size_t>& keyCountsByLetter,
+                                                            const std::optional<Ligatures>& ligatures) {
     const Ligatures none;
     const Ligatures& rules = ligatures ? *ligatures : none;
     for (const auto& [ligature, spellings] : rules) {

@@ -10,10 +10,12 @@ namespace {
 
 bool isMark(char32_t scalar) {
     switch (text::generalCategory(scalar)) {
-    case U_NON_SPACING_MARK:
-    case U_ENCLOSING_MARK:
-    case U_COMBINING_SPACING_MARK: return true;
-    default: return false;
+        case U_NON_SPACING_MARK:
+        case U_ENCLOSING_MARK:
+        case U_COMBINING_SPACING_MARK:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -75,7 +77,8 @@ std::size_t ShavianCharacters::wordStartOffset(std::u32string_view scalars,
         }
         // A mark stays in the word only with a word character before it; that character is counted on
         // the next step.
-        const bool joinsWord = wordInternalPunctuation.contains(scalar) && index > 0 && isWordCharacter(scalars[index - 1]);
+        const bool joinsWord =
+            wordInternalPunctuation.contains(scalar) && index > 0 && isWordCharacter(scalars[index - 1]);
         if (!joinsWord) {
             return count;
         }

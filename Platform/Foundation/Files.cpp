@@ -55,9 +55,7 @@ fs::path xdg(const char* variable, const fs::path& fallbackUnderHome) {
     return absoluteFromEnvironment(variable).value_or(home() / fallbackUnderHome);
 }
 
-fs::path folderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
+fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 // A fresh name in the folder, short whatever the target's name is, and hidden from listings by extension.
 fs::path temporaryName(const fs::path& folder) {
@@ -128,17 +126,11 @@ int renameExclusively(const fs::path& from, const fs::path& to) {
 FileError::FileError(std::string operation, fs::path path, int code)
     : Error(describe(operation, path, code)), operation(std::move(operation)), path(std::move(path)), code(code) {}
 
-fs::path configHome() {
-    return xdg("XDG_CONFIG_HOME", ".config");
-}
+fs::path configHome() { return xdg("XDG_CONFIG_HOME", ".config"); }
 
-fs::path dataHome() {
-    return xdg("XDG_DATA_HOME", fs::path(".local") / "share");
-}
+fs::path dataHome() { return xdg("XDG_DATA_HOME", fs::path(".local") / "share"); }
 
-fs::path cacheHome() {
-    return xdg("XDG_CACHE_HOME", ".cache");
-}
+fs::path cacheHome() { return xdg("XDG_CACHE_HOME", ".cache"); }
 
 fs::path runtimeDir() {
     if (auto path = absoluteFromEnvironment("XDG_RUNTIME_DIR")) {

@@ -11,10 +11,14 @@ using Kind = DecodingError::Kind;
 
 std::string kindName(Kind kind) {
     switch (kind) {
-    case Kind::typeMismatch: return "type mismatch";
-    case Kind::valueNotFound: return "value not found";
-    case Kind::keyNotFound: return "key not found";
-    case Kind::dataCorrupted: return "data corrupted";
+        case Kind::typeMismatch:
+            return "type mismatch";
+        case Kind::valueNotFound:
+            return "value not found";
+        case Kind::keyNotFound:
+            return "key not found";
+        case Kind::dataCorrupted:
+            return "data corrupted";
     }
     return "decoding error";
 }
@@ -27,23 +31,30 @@ std::string message(Kind kind, const CodingPath& path, const std::string& debugD
     return text + ": " + debugDescription;
 }
 
-CodingKey indexKey(std::size_t index) {
-    return {"Index " + std::to_string(index), static_cast<int>(index)};
-}
+CodingKey indexKey(std::size_t index) { return {"Index " + std::to_string(index), static_cast<int>(index)}; }
 
 // How a found value is named in a type mismatch ("found a string instead").
 std::string foundName(const Value& value) {
     switch (value.type()) {
-    case Value::value_t::null: return "null";
-    case Value::value_t::object: return "a dictionary";
-    case Value::value_t::array: return "an array";
-    case Value::value_t::string: return "a string";
-    case Value::value_t::boolean: return "bool";
-    case Value::value_t::number_float: return "a number with a fraction";
-    case Value::value_t::number_integer:
-    case Value::value_t::number_unsigned: return "a number";
-    case Value::value_t::binary: return "data";
-    case Value::value_t::discarded: break;
+        case Value::value_t::null:
+            return "null";
+        case Value::value_t::object:
+            return "a dictionary";
+        case Value::value_t::array:
+            return "an array";
+        case Value::value_t::string:
+            return "a string";
+        case Value::value_t::boolean:
+            return "bool";
+        case Value::value_t::number_float:
+            return "a number with a fraction";
+        case Value::value_t::number_integer:
+        case Value::value_t::number_unsigned:
+            return "a number";
+        case Value::value_t::binary:
+            return "data";
+        case Value::value_t::discarded:
+            break;
     }
     return "nothing";
 }
@@ -64,19 +75,24 @@ public:
 
     void write(const Value& value, std::size_t depth) {
         switch (value.type()) {
-        case Value::value_t::object:
-            container('{', '}', value, depth, [&](auto it) {
-                out_ += scalar(Value(it.key()));
-                out_ += options_.prettyPrinted ? " : " : ":";
-                write(it.value(), depth + 1);
-            });
-            break;
-        case Value::value_t::array:
-            container('[', ']', value, depth, [&](auto it) { write(*it, depth + 1); });
-            break;
-        case Value::value_t::number_float: out_ += number(value.get<double>()); break;
-        case Value::value_t::binary: throw EncodingError("binary data has no JSON form");
-        default: out_ += scalar(value); break;
+            case Value::value_t::object:
+                container('{', '}', value, depth, [&](auto it) {
+                    out_ += scalar(Value(it.key()));
+                    out_ += options_.prettyPrinted ? " : " : ":";
+                    write(it.value(), depth + 1);
+                });
+                break;
+            case Value::value_t::array:
+                container('[', ']', value, depth, [&](auto it) { write(*it, depth + 1); });
+                break;
+            case Value::value_t::number_float:
+                out_ += number(value.get<double>());
+                break;
+            case Value::value_t::binary:
+                throw EncodingError("binary data has no JSON form");
+            default:
+                out_ += scalar(value);
+                break;
         }
     }
 
@@ -266,9 +282,7 @@ std::vector<std::pair<std::string, Decoder>> Decoder::members() const {
     return out;
 }
 
-bool Decoder::isNull() const {
-    return value_->is_null();
-}
+bool Decoder::isNull() const { return value_->is_null(); }
 
 std::string Decoder::string() const {
     expect(Value::value_t::string, "String");

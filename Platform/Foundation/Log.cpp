@@ -8,25 +8,15 @@ namespace velk {
 Log::Log(std::string subsystem, std::string category)
     : subsystem_(std::move(subsystem)), category_(std::move(category)) {}
 
-void Log::notice(std::string_view message) const {
-    write("default", message);
-}
+void Log::notice(std::string_view message) const { write("default", message); }
 
-void Log::info(std::string_view message) const {
-    write("info", message);
-}
+void Log::info(std::string_view message) const { write("info", message); }
 
-void Log::debug(std::string_view message) const {
-    write("debug", message);
-}
+void Log::debug(std::string_view message) const { write("debug", message); }
 
-void Log::error(std::string_view message) const {
-    write("error", message);
-}
+void Log::error(std::string_view message) const { write("error", message); }
 
-void Log::fault(std::string_view message) const {
-    write("fault", message);
-}
+void Log::fault(std::string_view message) const { write("fault", message); }
 
 void Log::write(std::string_view level, std::string_view message) const {
     std::string line;

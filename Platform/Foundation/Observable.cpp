@@ -17,9 +17,7 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Subscription::~Subscription() {
-    cancel();
-}
+Subscription::~Subscription() { cancel(); }
 
 void Subscription::cancel() {
     if (auto cancel = std::exchange(cancel_, nullptr)) {

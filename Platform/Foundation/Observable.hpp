@@ -112,8 +112,7 @@ private:
 template <class T>
 class Published {
 public:
-    explicit Published(const ObservableObject& owner, T initial = T{})
-        : owner_(owner), value_(std::move(initial)) {}
+    explicit Published(const ObservableObject& owner, T initial = T{}) : owner_(owner), value_(std::move(initial)) {}
     Published(const Published&) = delete;
     Published& operator=(const Published&) = delete;
 

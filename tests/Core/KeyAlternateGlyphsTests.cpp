@@ -26,13 +26,13 @@ TEST(KeyAlternateGlyphs, CutsAnAlternateIntoLetters) {
         {"a" + lengthMark + "r", Parts{"a" + lengthMark, "r"}},
         {"a" + lengthMark, Parts{"a" + lengthMark}},
         {"a" + lengthMark + lengthMark, Parts{"a" + lengthMark + lengthMark}},
-        {lengthMark + "a", Parts{lengthMark, "a"}},               // a leading mark starts the first part
-        {"e\u0301r", Parts{"e\u0301", "r"}},                      // characters, not scalars
-        {ah + "(x)", Parts{ah + "(x)"}},                          // a bracketed annotation
-        {"(x)" + ah, Parts{"(x)" + ah}},                          // a group at the first character
-        {ah + ")" + roar, Parts{ah + ")" + roar}},                // a ")" without "("
-        {ah + "(" + roar, Parts{ah + "(" + roar}},                // a "(" without ")"
-        {ah + ")x(" + roar, Parts{ah + ")x(" + roar}},            // ")" before the first "("
+        {lengthMark + "a", Parts{lengthMark, "a"}},     // a leading mark starts the first part
+        {"e\u0301r", Parts{"e\u0301", "r"}},            // characters, not scalars
+        {ah + "(x)", Parts{ah + "(x)"}},                // a bracketed annotation
+        {"(x)" + ah, Parts{"(x)" + ah}},                // a group at the first character
+        {ah + ")" + roar, Parts{ah + ")" + roar}},      // a ")" without "("
+        {ah + "(" + roar, Parts{ah + "(" + roar}},      // a "(" without ")"
+        {ah + ")x(" + roar, Parts{ah + ")x(" + roar}},  // ")" before the first "("
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(KeyAlternateGlyphs::parts(text), expected) << text;

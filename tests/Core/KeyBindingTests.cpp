@@ -29,7 +29,7 @@ TEST(KeyBinding, ReadsOneLeadingSuppressor) {
         {mark + mark + peep, mark + peep, true},  // only the first mark is taken off
         {peep + mark, peep + mark, false},
         {"", "", false},
-        {mark + "\u0301", "\u0301", true},        // the first scalar decides, even inside one cluster
+        {mark + "\u0301", "\u0301", true},  // the first scalar decides, even inside one cluster
     };
     for (const auto& [text, glyph, suppresses] : cases) {
         const KeyBinding binding(text);
@@ -47,21 +47,15 @@ TEST(KeyBinding, Tests) {
         bool wordBoundary;
     };
     const std::vector<Case> cases = {
-        {mark, true, false, false, true},
-        {"", false, false, false, true},
-        {pentagram, false, true, false, false},
-        {mark + pentagram, false, true, false, false},
-        {peep, false, false, true, false},
-        {mark + peep, false, false, true, false},
-        {"a", false, false, true, false},
-        {"7", false, false, true, false},
-        {"\u00B7", false, false, true, false},          // the namer dot is a word character
-        {"e\u0301", false, false, true, false},         // one character of two scalars
-        {peep + tot, false, false, false, true},        // two characters
-        {".", false, false, false, true},
-        {" ", false, false, false, true},
-        {"'", false, false, false, true},
-        {pentagram + pentagram, false, false, false, true},
+        {mark, true, false, false, true},        {"", false, false, false, true},
+        {pentagram, false, true, false, false},  {mark + pentagram, false, true, false, false},
+        {peep, false, false, true, false},       {mark + peep, false, false, true, false},
+        {"a", false, false, true, false},        {"7", false, false, true, false},
+        {"\u00B7", false, false, true, false},    // the namer dot is a word character
+        {"e\u0301", false, false, true, false},   // one character of two scalars
+        {peep + tot, false, false, false, true},  // two characters
+        {".", false, false, false, true},        {" ", false, false, false, true},
+        {"'", false, false, false, true},        {pentagram + pentagram, false, false, false, true},
     };
     for (const auto& c : cases) {
         const KeyBinding binding(c.text);
@@ -82,9 +76,9 @@ TEST(KeyBinding, CutsARowIntoBindings) {
         {peep + mark + tot + kick, Texts{peep, mark + tot, kick}},
         {"", Texts{}},
         {mark + peep, Texts{mark + peep}},
-        {"e\u0301x", Texts{"e\u0301", "x"}},   // characters, not scalars
-        {peep + mark, std::nullopt},           // a trailing mark
-        {mark + mark + peep, std::nullopt},    // two marks in a row
+        {"e\u0301x", Texts{"e\u0301", "x"}},  // characters, not scalars
+        {peep + mark, std::nullopt},          // a trailing mark
+        {mark + mark + peep, std::nullopt},   // two marks in a row
         {mark, std::nullopt},
     };
     for (const auto& [row, expected] : cases) {

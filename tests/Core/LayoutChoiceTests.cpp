@@ -14,8 +14,9 @@ using Layout = UserSettings::KeyboardLayout;
 
 TEST(LayoutChoice, TemplatesNameTheirLayerAndDisplayNameInBuiltInOrder) {
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"igc", "Imperial Good Companion"}, {"imperial", "Velk Imperial"}, {"velk-qwerty", "Velk QWERTY"},
-        {"duvo", "Velk DUVO"},              {"2layer", "Velk 2-Layer"},
+        {"igc", "Imperial Good Companion"}, {"imperial", "Velk Imperial"},
+        {"velk-qwerty", "Velk QWERTY"},     {"duvo", "Velk DUVO"},
+        {"2layer", "Velk 2-Layer"},
     };
     ASSERT_EQ(LayoutChoice::templates().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

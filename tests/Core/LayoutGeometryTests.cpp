@@ -25,7 +25,8 @@ std::string allSizes(const std::string& rows) {
 }
 
 TEST(LayoutGeometry, DecodesTheFormOfTheBuiltInFiles) {
-    const auto text = files::readFile(std::filesystem::path(VELK_TEST_FIXTURES) / "formats/sample-geometry.json", 1 << 20);
+    const auto text =
+        files::readFile(std::filesystem::path(VELK_TEST_FIXTURES) / "formats/sample-geometry.json", 1 << 20);
     ASSERT_TRUE(text);
     const LayoutGeometry geometry = decode(*text);
     ASSERT_EQ(geometry.variants.size(), 2U);
@@ -36,8 +37,7 @@ TEST(LayoutGeometry, DecodesTheFormOfTheBuiltInFiles) {
     EXPECT_EQ(touch.placedTokens(), (std::vector<std::string>{"q", "w", "e", "a", "s", "z", "x"}));
     EXPECT_EQ(touch.rows[1][0], Position::spacer({.spacer = 0.5}));
     EXPECT_EQ(touch.rows[1][3], Position::spacer({.spacer = 0.5, .flex = true}));
-    EXPECT_EQ(touch.rows[2][0],
-              Position::named({.key = "shift", .width = 1.5, .when = "caps-lock-switches-script"}));
+    EXPECT_EQ(touch.rows[2][0], Position::named({.key = "shift", .width = 1.5, .when = "caps-lock-switches-script"}));
     EXPECT_EQ(touch.rows[3][0], Position::named({.key = "123", .width = 2, .switchTo = "numbers"}));
     EXPECT_EQ(touch.rows[3][3], Position::named({.key = "return", .width = 2, .returnsToPreviousLayer = true}));
 
@@ -74,7 +74,7 @@ struct Refusal {
     std::string name;
     std::string json;
     Kind kind;
-    std::string path;  // the full path, the missing key included
+    std::string path;     // the full path, the missing key included
     std::string message;  // empty: not compared (the decoder's own wording)
 };
 
@@ -119,8 +119,8 @@ TEST(LayoutGeometry, RefusesFaultsAtTheirPaths) {
          "variants[0].rows[0][0].spacer", "A width must be positive, not -150.0"},
         {"huge negative", allSizes(R"([[{"spacer": -1e20}]])"), Kind::dataCorrupted, "variants[0].rows[0][0].spacer",
          "A width must be positive, not -1e+20"},
-        {"tiny negative", allSizes(R"([[{"spacer": -0.00001}]])"), Kind::dataCorrupted,
-         "variants[0].rows[0][0].spacer", "A width must be positive, not -1e-05"},
+        {"tiny negative", allSizes(R"([[{"spacer": -0.00001}]])"), Kind::dataCorrupted, "variants[0].rows[0][0].spacer",
+         "A width must be positive, not -1e-05"},
         {"size condition", allSizes(R"([[{"key": "globe", "width": 1, "when": "ipad"}]])"), Kind::dataCorrupted,
          "variants[0].rows[0][0].when",
          R"(A position may depend on ["globe-required", "caps-lock-switches-script"] only, not ipad)"},

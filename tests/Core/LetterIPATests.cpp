@@ -42,17 +42,13 @@ TEST(LetterIPA, FindsTheLetterWhoseSoundEndsAText) {
         std::optional<std::string> letter;
     };
     const std::vector<Case> cases = {
-        {"", std::nullopt},
-        {"p", "\U00010450"},
-        {"stɑːr", "\U00010478"},          // the longest sound wins over "r"
-        {"ɔːr", "\U00010479"},
-        {"ʃər", "\U0001047C"},            // "ər" over "r"
-        {"lɒx", "\U00010452\uFE00"},      // a variant letter comes back with its selector
-        {"ʁ", std::nullopt},              // a related sound is no sound of its own
-        {"q", std::nullopt},
-        {"\U00010450", std::nullopt},     // a letter is not a sound
-        {"ʊ", "\U0001046B"},
-        {"əʊ", "\U00010474"},
+        {"", std::nullopt},          {"p", "\U00010450"},
+        {"stɑːr", "\U00010478"},                                    // the longest sound wins over "r"
+        {"ɔːr", "\U00010479"},       {"ʃər", "\U0001047C"},         // "ər" over "r"
+        {"lɒx", "\U00010452\uFE00"},                                // a variant letter comes back with its selector
+        {"ʁ", std::nullopt},                                        // a related sound is no sound of its own
+        {"q", std::nullopt},         {"\U00010450", std::nullopt},  // a letter is not a sound
+        {"ʊ", "\U0001046B"},         {"əʊ", "\U00010474"},
     };
     for (const auto& [text, letter] : cases) {
         EXPECT_EQ(LetterIPA::letter(text), letter) << text;

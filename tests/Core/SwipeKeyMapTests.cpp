@@ -21,9 +21,7 @@ const std::string ah = "\U0001046D";
 const std::string suppressor = "\u205E";
 
 // Distinct one-character glyphs for long ligature tables.
-std::string glyph(std::size_t index) {
-    return text::utf8(static_cast<char32_t>(0x4E00 + index));
-}
+std::string glyph(std::size_t index) { return text::utf8(static_cast<char32_t>(0x4E00 + index)); }
 
 // A chain of ligatures, each spelled by the one before it and the given letter.
 SwipeKeyMap::Ligatures chain(std::size_t links, const std::string& bottom, const std::string& letter,
@@ -53,16 +51,11 @@ TEST(SwipeKeyMap, LettersAreOneLetterCharacterPerFace) {
         bool isLetter;
     };
     const Case cases[] = {
-        {peep, true},
-        {suppressor + tot, true},
-        {"a", true},
-        {"e\u0301", true},  // one character of two scalars
-        {suppressor, false},
-        {suppressor + suppressor + peep, false},
-        {peep + tot, false},
-        {"", false},
-        {"\u00B7", false},
-        {"7", false},
+        {peep, true},        {suppressor + tot, true},
+        {"a", true},         {"e\u0301", true},  // one character of two scalars
+        {suppressor, false}, {suppressor + suppressor + peep, false},
+        {peep + tot, false}, {"", false},
+        {"\u00B7", false},   {"7", false},
         {" ", false},
     };
     for (const auto& c : cases) {
@@ -92,10 +85,8 @@ TEST(SwipeKeyMap, RouteCountsAddLigatureSpellingProducts) {
 
 TEST(SwipeKeyMap, RouteCountsRefuseMalformedLigatures) {
     const SwipeKeyMap::Ligatures cases[] = {
-        {{peep + tot, {{ado, roar}}}},
-        {{array, {{ado}}}},
-        {{array, {{ado, roar, peep}}}},
-        {{array, {{ado, roar + roar}}}},
+        {{peep + tot, {{ado, roar}}}},        {{array, {{ado}}}},
+        {{array, {{ado, roar, peep}}}},       {{array, {{ado, roar + roar}}}},
         {{array, {{ado, roar}, {"", roar}}}},
     };
     for (const auto& ligatures : cases) {

@@ -22,7 +22,7 @@ TEST(USKeyToken, TablesPairEveryBaseTokenWithItsShiftedPartner) {
         int row;
     };
     const Case cases[] = {
-        {"`", "~", 0}, {"=", "+", 0}, {"q", "Q", 1}, {"\\", "|", 1},
+        {"`", "~", 0}, {"=", "+", 0},  {"q", "Q", 1}, {"\\", "|", 1},
         {"a", "A", 2}, {"'", "\"", 2}, {"z", "Z", 3}, {"/", "?", 3},
     };
     for (const auto& [base, shifted, row] : cases) {

@@ -45,8 +45,7 @@ TEST(Json, ParsesCommentsOnlyWhenAllowed) {
     }
     // Comment marks inside a string are text.
     EXPECT_EQ(parse(R"({"url": "https://x.org/*a*/"})", {.allowComments = true})["url"], "https://x.org/*a*/");
-    EXPECT_EQ(decodingErrorOf([] { (void)parse("[1] /* open", {.allowComments = true}); }).kind,
-              Kind::dataCorrupted);
+    EXPECT_EQ(decodingErrorOf([] { (void)parse("[1] /* open", {.allowComments = true}); }).kind, Kind::dataCorrupted);
 }
 
 TEST(Json, RefusesMalformedTextAsDataCorrupted) {

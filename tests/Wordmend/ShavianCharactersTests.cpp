@@ -33,16 +33,16 @@ TEST(ShavianCharacters, WordStartOffsetCountsScalarsOfTheTrailingWord) {
         {"a_b", 3},
         {"a#b", 3},
         {"a$b", 3},
-        {"word'", 5},       // a trailing mark after a word character belongs to the word
-        {"'abc", 3},        // a mark at the very start never does
+        {"word'", 5},  // a trailing mark after a word character belongs to the word
+        {"'abc", 3},   // a mark at the very start never does
         {"a 'abc", 3},
-        {"a--b", 1},        // two marks in a row stop at the second from the end
-        {"a.b", 1},         // a full stop is not word-internal
-        {"\u00B7" + kay + ash + now, 4},                           // the namer dot is a word character
-        {kay + ash + now + tot, 4},                                // four scalars, eight UTF-16 units
-        {"\u2E30\u2060" + kay + ash, 4},                           // acrophony marker inside the word
-        {kay + "\uFE0E", 0},                                       // a text presentation selector ends nothing
-        {"e\u0301", 2},                                            // a combining mark is counted as a scalar
+        {"a--b", 1},                      // two marks in a row stop at the second from the end
+        {"a.b", 1},                       // a full stop is not word-internal
+        {"\u00B7" + kay + ash + now, 4},  // the namer dot is a word character
+        {kay + ash + now + tot, 4},       // four scalars, eight UTF-16 units
+        {"\u2E30\u2060" + kay + ash, 4},  // acrophony marker inside the word
+        {kay + "\uFE0E", 0},              // a text presentation selector ends nothing
+        {"e\u0301", 2},                   // a combining mark is counted as a scalar
     };
     for (const char32_t mark : ShavianCharacters::apostrophes) {
         cases.push_back({"can" + text::utf8(mark) + "t", 5});
@@ -64,10 +64,9 @@ TEST(ShavianCharacters, WordCharacters) {
         bool isWordCharacter;
     };
     const std::vector<Case> cases = {
-        {U'a', true},       {U'Z', true},       {0x10450, true}, {0x1047F, true}, {U'7', true},
-        {0x0301, true},     {0x00B7, true},     {0x2E30, true},  {0x2060, true},  {0x00BD, true},
-        {0xFE0E, false},    {0x00AD, false},    {U'\'', false},  {U'-', false},   {U' ', false},
-        {U'.', false},      {0x2019, false},
+        {U'a', true},   {U'Z', true},   {0x10450, true}, {0x1047F, true}, {U'7', true},    {0x0301, true},
+        {0x00B7, true}, {0x2E30, true}, {0x2060, true},  {0x00BD, true},  {0xFE0E, false}, {0x00AD, false},
+        {U'\'', false}, {U'-', false},  {U' ', false},   {U'.', false},   {0x2019, false},
     };
     for (const auto& [scalar, expected] : cases) {
         EXPECT_EQ(ShavianCharacters::isWordCharacter(scalar), expected) << std::hex << static_cast<unsigned>(scalar);
@@ -90,10 +89,9 @@ TEST(ShavianCharacters, OpeningAndClosingPunctuation) {
         bool opens;
     };
     const std::vector<Case> cases = {
-        {U'.', true, false},    {U'!', true, false},    {U'?', true, false},     {U')', true, false},
-        {U']', true, false},    {U'"', true, true},     {0x201D, true, true},    {0x201C, true, true},
-        {U'(', false, true},    {U'[', false, true},    {U'a', false, false},    {U'-', false, false},
-        {0x00BB, true, true},   {U',', true, false},
+        {U'.', true, false},  {U'!', true, false},  {U'?', true, false},  {U')', true, false}, {U']', true, false},
+        {U'"', true, true},   {0x201D, true, true}, {0x201C, true, true}, {U'(', false, true}, {U'[', false, true},
+        {U'a', false, false}, {U'-', false, false}, {0x00BB, true, true}, {U',', true, false},
     };
     for (const auto& [scalar, closes, opens] : cases) {
         EXPECT_EQ(ShavianCharacters::isClosingPunctuation(scalar), closes) << std::hex << static_cast<unsigned>(scalar);
@@ -102,7 +100,8 @@ TEST(ShavianCharacters, OpeningAndClosingPunctuation) {
 }
 
 TEST(ShavianCharacters, IgnoringTextPresentationDropsEverySelector) {
-    EXPECT_EQ(ShavianCharacters::ignoringTextPresentation(U"\u2764\uFE0Ea\uFE0E\uFE0E\U00010452"), U"\u2764a\U00010452");
+    EXPECT_EQ(ShavianCharacters::ignoringTextPresentation(U"\u2764\uFE0Ea\uFE0E\uFE0E\U00010452"),
+              U"\u2764a\U00010452");
     EXPECT_EQ(ShavianCharacters::ignoringTextPresentation(U"\uFE0F"), U"\uFE0F");
 }
 
