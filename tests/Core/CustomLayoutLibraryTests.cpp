@@ -7,6 +7,7 @@
 #include "Core/SilentLogger.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
+#include "support/ThrownError.hpp"
 
 #include <sys/resource.h>
 
@@ -25,6 +26,8 @@
 namespace velk {
 namespace {
 
+using testing::errorAs;
+using testing::thrown;
 using Folder = testing::CustomLayoutLibraryFolder;
 using LibraryError = CustomLayoutLibrary::LibraryError;
 using Layout = UserSettings::KeyboardLayout;
@@ -42,31 +45,8 @@ CustomLayout copied(std::string name, Layout base = Layout::imperial) {
     return layout;
 }
 
-// The error kept in an unreadable entry, if it is of the given type.
-template <class ErrorType>
-std::optional<ErrorType> errorAs(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ErrorType& typed) {
-        return typed;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 const CustomLayoutLibrary::Entry::Unreadable& unreadable(const CustomLayoutLibrary::Entry& entry) {
     return std::get<CustomLayoutLibrary::Entry::Unreadable>(entry.content);
-}
-
-// The error of the given type that the step throws, if it throws one.
-template <class ErrorType>
-std::optional<ErrorType> thrown(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const ErrorType& error) {
-        return error;
-    }
-    return std::nullopt;
 }
 
 std::optional<LibraryError> libraryError(const std::function<void()>& step) { return thrown<LibraryError>(step); }

@@ -5,6 +5,7 @@
 #include "Core/LayoutTemplateFixture.hpp"
 #include "Core/SilentLogger.hpp"
 #include "Platform/Foundation/Json.hpp"
+#include "support/ThrownError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,8 @@
 namespace velk {
 namespace {
 
+using testing::thrown;
 using Layout = UserSettings::KeyboardLayout;
-
-template <class ErrorType>
-std::optional<ErrorType> thrown(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const ErrorType& error) {
-        return error;
-    }
-    return std::nullopt;
-}
 
 CustomLayout decoded(const std::string& text, bool customLayoutFile = false) {
     const auto value = json::parse(text);

@@ -3,6 +3,7 @@
 #include "Core/KeyboardConditions.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Text.hpp"
+#include "support/RecordingLogger.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,7 @@ namespace velk {
 namespace {
 
 using LoaderError = KeyboardDefinitionLoader::LoaderError;
-
-// Keeps every line, so a test can see what the loader logged.
-class RecordingLogger final : public LoggerProtocol {
-public:
-    void debug(std::string_view message) override { lines.push_back("debug: " + std::string(message)); }
-    void info(std::string_view message) override { lines.push_back("info: " + std::string(message)); }
-    void warning(std::string_view message) override { lines.push_back("warning: " + std::string(message)); }
-    void error(std::string_view message) override { lines.push_back("error: " + std::string(message)); }
-    std::vector<std::string> lines;
-};
+using testing::RecordingLogger;
 
 const Bundle& fixtures() {
     static const Bundle bundle(std::filesystem::path(VELK_TEST_FIXTURES) / "layouts");

@@ -1,5 +1,7 @@
 #include "Core/LayoutResolver.hpp"
 
+#include "support/ThrownError.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -197,12 +199,7 @@ TEST(LayoutResolver, OverridesOverlapWhenTheyShareASizeAndBindATokenAlike) {
          std::nullopt},
     };
     for (const Case& test : cases) {
-        std::optional<R> error;
-        try {
-            LayoutResolver::checkOverlap(test.overrides);
-        } catch (const R& thrown) {
-            error = thrown;
-        }
+        const auto error = testing::thrown<R>([&] { LayoutResolver::checkOverlap(test.overrides); });
         EXPECT_EQ(error, test.error) << test.name;
     }
 }

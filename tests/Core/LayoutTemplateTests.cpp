@@ -5,6 +5,7 @@
 #include "Core/LayoutResolver.hpp"
 #include "Core/LayoutTemplateFixture.hpp"
 #include "Core/SilentLogger.hpp"
+#include "support/ThrownError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -279,12 +280,7 @@ TEST(LayoutTemplate, ValidationRefusesEachFaultWithItsCase) {
     for (const auto& c : cases) {
         auto custom = valid;
         c.change(custom);
-        std::optional<LayoutMappingError> error;
-        try {
-            (void)own.validatedLayout(custom);
-        } catch (const LayoutMappingError& thrown) {
-            error = thrown;
-        }
+        const auto error = testing::thrown<LayoutMappingError>([&] { (void)own.validatedLayout(custom); });
         EXPECT_EQ(error, c.error) << c.what << (error ? std::string(": ") + error->what() : std::string());
     }
 }

@@ -12,6 +12,7 @@
 #include "support/RecordingLogger.hpp"
 #include "support/TemporaryConfigHome.hpp"
 #include "support/TemporaryDirectory.hpp"
+#include "support/ThrownError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 namespace velk {
 namespace {
 
+using testing::errorAs;
 using Folder = testing::CustomLayoutLibraryFolder;
 using Layout = UserSettings::KeyboardLayout;
 using LibraryError = CustomLayoutLibrary::LibraryError;
@@ -54,18 +56,6 @@ std::vector<std::vector<std::string>> outputs(const KeyboardLayout& layout) {
 
 std::vector<std::vector<std::string>> builtInOutputs(Layout layout) {
     return outputs(KeyboardDefinitionLoader::loadLayout(layout, nullptr, std::make_shared<SilentLogger>()));
-}
-
-template <class ErrorType>
-std::optional<ErrorType> errorAs(const std::exception_ptr& error) {
-    if (!error) return std::nullopt;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ErrorType& typed) {
-        return typed;
-    } catch (...) {
-        return std::nullopt;
-    }
 }
 
 // Stores another template as the user's setting, so that a fall-back to it would show.

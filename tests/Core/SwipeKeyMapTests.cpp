@@ -1,6 +1,7 @@
 #include "Core/SwipeKeyMap.hpp"
 
 #include "Platform/Foundation/Text.hpp"
+#include "support/ThrownError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ SwipeKeyMap::Ligatures chain(std::size_t links, const std::string& bottom, const
 
 std::optional<SwipeKeyMap::LayoutError> routeCountError(const std::map<std::string, std::size_t>& keys,
                                                         const SwipeKeyMap::Ligatures& ligatures) {
-    try {
-        (void)SwipeKeyMap::routeCounts(keys, ligatures);
-    } catch (const SwipeKeyMap::LayoutError& error) {
-        return error;
-    }
-    return std::nullopt;
+    return testing::thrown<SwipeKeyMap::LayoutError>([&] { (void)SwipeKeyMap::routeCounts(keys, ligatures); });
 }
 
 TEST(SwipeKeyMap, LettersAreOneLetterCharacterPerFace) {
