@@ -2,16 +2,9 @@
 
 namespace velk {
 
-namespace {
-
-constexpr bool symmetric = true;
-constexpr bool oneWay = false;
-
-std::vector<SpellingCorrectionRule> table() {
+std::vector<SpellingCorrectionRule> LatinSpellingCorrectionRules::table() {
     using enum SpellingRulePosition;
     using Rules = LatinSpellingCorrectionRules;
-    constexpr SpellingRuleKind literal = SpellingRuleKind::literal;
-    constexpr double baseline = SpellingCorrectionRule::baselineWeight;
     return {
         {"a", "e", any, symmetric, literal, baseline},                                     // 1
         {"e", "i", any, symmetric, literal, baseline},                                     // 2
@@ -123,19 +116,6 @@ std::vector<SpellingCorrectionRule> table() {
         {"im", "mi", any, oneWay, literal, Rules::weightTransposedDigraph},                // 108
         {"ih", "hi", any, oneWay, literal, Rules::weightTransposedDigraph},                // 109
     };
-}
-
-}  // namespace
-
-const std::vector<SpellingCorrectionRule>& LatinSpellingCorrectionRules::rules() {
-    static const std::vector<SpellingCorrectionRule> rules = table();
-    return rules;
-}
-
-const std::vector<SpellingCorrectionRule>& LatinSpellingCorrectionRules::directedRules() {
-    static const std::vector<SpellingCorrectionRule> rules =
-        SpellingCorrectionRule::directed(LatinSpellingCorrectionRules::rules());
-    return rules;
 }
 
 }  // namespace velk

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "Wordmend/SpellingCorrectionRule.hpp"
+#include "Wordmend/SpellingRuleTable.hpp"
 
 #include <vector>
 
 namespace velk {
 
-struct LatinSpellingCorrectionRules {
+struct LatinSpellingCorrectionRules : SpellingRuleTable<LatinSpellingCorrectionRules> {
     static constexpr double weightHomophonePairConfusion = 2.0;
     static constexpr double weightConsonantDoubling = 2.0;
     static constexpr double weightSilentGht = 4.0;
@@ -15,10 +16,10 @@ struct LatinSpellingCorrectionRules {
     static constexpr double weightInaudibleSuffixLetters = 2.0;
     static constexpr double weightTransposedDigraph = 1.0;
 
-    // The table as written (109 rules over lowercase ASCII), built on first use.
-    [[nodiscard]] static const std::vector<SpellingCorrectionRule>& rules();
-    // The table with every symmetric rule followed by its reverse, as the search takes it.
-    [[nodiscard]] static const std::vector<SpellingCorrectionRule>& directedRules();
+private:
+    friend struct SpellingRuleTable<LatinSpellingCorrectionRules>;
+    // The table as written (109 rules over lowercase ASCII).
+    [[nodiscard]] static std::vector<SpellingCorrectionRule> table();
 };
 
 }  // namespace velk

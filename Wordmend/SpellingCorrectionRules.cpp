@@ -2,17 +2,10 @@
 
 namespace velk {
 
-namespace {
-
-constexpr bool symmetric = true;
-constexpr bool oneWay = false;
-
 // The code points after each row name source and replacement, since few fonts show the letters.
-std::vector<SpellingCorrectionRule> table() {
+std::vector<SpellingCorrectionRule> SpellingCorrectionRules::table() {
     using enum SpellingRulePosition;
     using Rules = SpellingCorrectionRules;
-    constexpr SpellingRuleKind literal = SpellingRuleKind::literal;
-    constexpr double baseline = SpellingCorrectionRule::baselineWeight;
     return {
         {"𐑩𐑮", "𐑼", any, symmetric, literal, baseline},                     // 1: 10469 1046E -> 1047C
         {"𐑭𐑮", "𐑸", any, symmetric, literal, baseline},                     // 2: 1046D 1046E -> 10478
@@ -132,19 +125,6 @@ std::vector<SpellingCorrectionRule> table() {
         {"𐑧𐑒𐑕", "𐑧𐑜𐑟", initial, symmetric, literal,
          Rules::weightExPrefixVoicing},  // 115: 10467 10452 10455 -> 10467 1045C 1045F
     };
-}
-
-}  // namespace
-
-const std::vector<SpellingCorrectionRule>& SpellingCorrectionRules::rules() {
-    static const std::vector<SpellingCorrectionRule> rules = table();
-    return rules;
-}
-
-const std::vector<SpellingCorrectionRule>& SpellingCorrectionRules::directedRules() {
-    static const std::vector<SpellingCorrectionRule> rules =
-        SpellingCorrectionRule::directed(SpellingCorrectionRules::rules());
-    return rules;
 }
 
 }  // namespace velk

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "Wordmend/SpellingCorrectionRule.hpp"
+#include "Wordmend/SpellingRuleTable.hpp"
 
 #include <vector>
 
 namespace velk {
 
-struct SpellingCorrectionRules {
+struct SpellingCorrectionRules : SpellingRuleTable<SpellingCorrectionRules> {
     static constexpr double weightNurseFromStrutR = 2.0;
     static constexpr double weightNurseFromDressR = 4.5;
     static constexpr double weightSchwaInsertion = 1.0;
@@ -22,10 +23,10 @@ struct SpellingCorrectionRules {
     static constexpr double weightOpenVowelShapeConfusion = 4.0;
     static constexpr double weightPlosiveShapeConfusion = 3.5;
 
-    // The table as written (115 rules), built on first use.
-    [[nodiscard]] static const std::vector<SpellingCorrectionRule>& rules();
-    // The table with every symmetric rule followed by its reverse, as the search takes it.
-    [[nodiscard]] static const std::vector<SpellingCorrectionRule>& directedRules();
+private:
+    friend struct SpellingRuleTable<SpellingCorrectionRules>;
+    // The table as written (115 rules).
+    [[nodiscard]] static std::vector<SpellingCorrectionRule> table();
 };
 
 }  // namespace velk

@@ -1,5 +1,7 @@
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 
+#include "support/LiteralSpellingRule.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +10,7 @@ namespace velk {
 namespace {
 
 using enum SpellingRulePosition;
-
-SpellingCorrectionRule literal(std::string source, std::string replacement, SpellingRulePosition position,
-                               bool symmetric, double weight) {
-    return {std::move(source), std::move(replacement), position, symmetric, SpellingRuleKind::literal, weight};
-}
+using testing::literal;
 
 TEST(LatinSpellingCorrectionRules, HoldAllRowsInTableOrder) {
     const auto& rules = LatinSpellingCorrectionRules::rules();
