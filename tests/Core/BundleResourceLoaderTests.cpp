@@ -2,45 +2,44 @@
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Files.hpp"
+#include "support/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <filesystem>
+#include <vector>
 
 namespace velk {
 namespace {
 
-// A resource placed in the bundle for one test, removed afterwards.
-class PlacedResource {
-public:
-    explicit PlacedResource(std::filesystem::path path) : path_(std::move(path)) {
-        files::writeAtomically(path_, "resource");
-    }
-    PlacedResource(const PlacedResource&) = delete;
-    PlacedResource& operator=(const PlacedResource&) = delete;
-    ~PlacedResource() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
+using testing::TemporaryDirectory;
 
-private:
-    std::filesystem::path path_;
-};
+// Bundles of the test's own, so that no test writes into the installed resource folder.
+TEST(BundleResourceLoader, FindsTheFileInEachBundleBeforeItsResourcesFolder) {
+    const TemporaryDirectory first;
+    const TemporaryDirectory second;
+    const BundleResourceLoader loader({Bundle(first.path()), Bundle(second.path())});
+    EXPECT_FALSE(loader.url("resource", "bin"));
 
-TEST(BundleResourceLoader, FindsTheFileInTheBundleBeforeItsResourcesFolder) {
-    const std::filesystem::path root = Bundle::core().root();
-    const std::string name = "velk-resource-test-" + std::to_string(::getpid());
+    const std::vector<std::filesystem::path> placedInOrderOfPreference = {
+        second.path() / "Resources" / "resource.bin",
+        second.path() / "resource.bin",
+        first.path() / "Resources" / "resource.bin",
+        first.path() / "resource.bin",
+    };
+    for (const auto& placed : placedInOrderOfPreference) {
+        files::writeAtomically(placed, "resource");
+        EXPECT_EQ(loader.url("resource", "bin"), placed);
+    }
+    EXPECT_FALSE(loader.url("resource", "txt"));
+    // first/Resources/../resource.bin exists, but a name may not leave its folder.
+    EXPECT_FALSE(loader.url("../resource", "bin"));
+}
+
+TEST(BundleResourceLoader, LooksInTheCoreBundleByDefault) {
     const BundleResourceLoader loader;
-    EXPECT_FALSE(loader.url(name, "bin"));
-
-    const PlacedResource nested(root / "Resources" / (name + ".bin"));
-    EXPECT_EQ(loader.url(name, "bin"), root / "Resources" / (name + ".bin"));
-    {
-        const PlacedResource top(root / (name + ".bin"));
-        EXPECT_EQ(loader.url(name, "bin"), root / (name + ".bin"));
-    }
-    EXPECT_FALSE(loader.url(name, "txt"));
-    EXPECT_FALSE(loader.url("../" + name, "bin"));
+    EXPECT_EQ(loader.url("Info", "plist"), Bundle::core().root() / "Info.plist");
+    EXPECT_FALSE(loader.url("velk-no-such-resource", "bin"));
 }
 
 }  // namespace
