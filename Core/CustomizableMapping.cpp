@@ -52,6 +52,7 @@ CustomizableMapping::Override readOverride(const json::Decoder& decoder, bool cu
 // Canonically equivalent pairs are one pair.
 std::vector<std::string> composed(const std::vector<std::string>& pair) {
     std::vector<std::string> out;
+    out.reserve(pair.size());
     for (const std::string& text : pair) {
         out.push_back(text::nfc(text));
     }

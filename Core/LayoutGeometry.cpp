@@ -33,6 +33,7 @@ std::string listForm(const Texts& texts) {
 
 std::string listForm(const std::vector<KeyboardSize>& sizes) {
     std::vector<std::string_view> texts;
+    texts.reserve(sizes.size());
     for (const KeyboardSize size : sizes) {
         texts.push_back(rawValue(size));
     }

@@ -18,6 +18,7 @@ std::string joined(const std::vector<std::string>& texts) {
 
 std::vector<std::string> sizeTexts(const std::vector<KeyboardSize>& sizes) {
     std::vector<std::string> texts;
+    texts.reserve(sizes.size());
     for (const KeyboardSize size : sizes) {
         texts.emplace_back(rawValue(size));
     }

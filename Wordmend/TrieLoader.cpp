@@ -243,7 +243,8 @@ private:
         const std::size_t start = contents_.completionPool.size();
         for (std::uint32_t entry = 0; entry < count; ++entry) {
             const std::uint8_t mask = reader_.u8();
-            const std::uint32_t completion = ByteReader::littleEndian32(reader_.at(indicesOffset + 4 * entry));
+            const std::uint32_t completion =
+                ByteReader::littleEndian32(reader_.at(indicesOffset + 4 * std::size_t{entry}));
             if (completion >= nodeCount_) {
                 refuse("Trie .bin node " + number(index) + " bakes a completion " + number(completion) +
                        " beyond its " + number(nodeCount_) + " nodes");
