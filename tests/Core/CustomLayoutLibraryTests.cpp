@@ -45,6 +45,15 @@ CustomLayout copied(std::string name, Layout base = Layout::imperial) {
     return layout;
 }
 
+// The layout with every optional detail filled in, so that a round trip shows each one kept.
+CustomLayout withDetails(CustomLayout layout) {
+    layout.description = "Mine, with a rounder r";
+    layout.shavianDisplayName = "\U00010465\U00010472\U00010468";
+    layout.author = "Tester";
+    layout.mobileGeometry = MobileGeometry::tenColumn;
+    return layout;
+}
+
 const CustomLayoutLibrary::Entry::Unreadable& unreadable(const CustomLayoutLibrary::Entry& entry) {
     return std::get<CustomLayoutLibrary::Entry::Unreadable>(entry.content);
 }
@@ -58,13 +67,9 @@ CustomLayout storedLayout(const Folder& folder, const std::string& fileName) {
 
 TEST(CustomLayoutLibrary, ARecordRoundTripsThroughTheFolder) {
     Folder folder;
-    auto layout = bare("Mine");
+    auto layout = withDetails(bare("Mine"));
     layout.customizable.keys = {{"q", "\U00010450"}, {"Q", "\U0001045A"}};
     layout.customizable.option = {{"q", "p"}};
-    layout.description = "Mine, with a rounder r";
-    layout.shavianDisplayName = "\U00010465\U00010472\U00010468";
-    layout.author = "Tester";
-    layout.mobileGeometry = MobileGeometry::tenColumn;
     const auto written = folder.library.save(layout, std::nullopt, tuesday);
     EXPECT_EQ(written.updatedAt, tuesday);
     EXPECT_TRUE(written.hasSameContent(layout));
@@ -391,11 +396,7 @@ TEST(CustomLayoutLibrary, SharedDirectoryIsInTheUserDataFolder) {
 
 TEST(CustomLayoutLibrary, AValidRecordLoadsAndListsAsItWasWritten) {
     Folder folder;
-    auto layout = copied("Mine");
-    layout.description = "Mine, with a rounder r";
-    layout.shavianDisplayName = "\U00010465\U00010472\U00010468";
-    layout.author = "Tester";
-    layout.mobileGeometry = MobileGeometry::tenColumn;
+    const auto layout = withDetails(copied("Mine"));
     const auto written = folder.library.save(layout, std::nullopt, tuesday);
     EXPECT_EQ(written.updatedAt, tuesday);
     EXPECT_TRUE(written.hasSameContent(layout));
