@@ -56,6 +56,7 @@ void checkOverridesAreVariants(const LayoutGeometry& geometry, const Customizabl
 
 std::vector<std::vector<KeyboardSize>> LayoutTemplate::variants() const {
     std::vector<std::vector<KeyboardSize>> sizes;
+    sizes.reserve(geometry.variants.size());
     for (const auto& variant : geometry.variants) {
         sizes.push_back(variant.sizes);
     }
@@ -277,6 +278,7 @@ KeyboardLayout LayoutTemplate::validatedLayout(const CustomizableMapping& custom
     }
 
     std::vector<std::vector<PlacedKey>> placed;
+    placed.reserve(geometry.variants.size());
     for (const auto& variant : geometry.variants) {
         placed.push_back(placedKeys(keyMapping, variant));
     }
