@@ -407,6 +407,7 @@ std::vector<KeyboardRow> LayoutResolver::rows(const LayoutGeometry& geometry, co
     validate(mapping, geometry);
 
     std::vector<const Variant*> variants;
+    variants.reserve(geometry.variants.size());
     for (const Variant& variant : geometry.variants) {
         variants.push_back(&variant);
     }
