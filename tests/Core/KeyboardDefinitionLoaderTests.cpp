@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "support/RecordingLogger.hpp"
+#include "support/ThrownError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,7 @@ const Bundle& fixtures() {
 }
 
 LoaderError thrownBy(const auto& operation) {
-    try {
-        operation();
-    } catch (const LoaderError& error) {
-        return error;
-    }
+    if (auto error = testing::thrown<LoaderError>(operation)) return *error;
     ADD_FAILURE() << "no loader error";
     return LoaderError::fileNotFound();
 }

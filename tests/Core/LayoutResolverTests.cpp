@@ -42,11 +42,7 @@ std::optional<std::string> rowCondition(const KeyboardRow& row) {
 }
 
 R thrownBy(const LayoutGeometry& laidOver, const KeyMapping& mapped) {
-    try {
-        (void)LayoutResolver::rows(laidOver, mapped);
-    } catch (const R& error) {
-        return error;
-    }
+    if (auto error = testing::thrown<R>([&] { (void)LayoutResolver::rows(laidOver, mapped); })) return *error;
     ADD_FAILURE() << "no resolution error";
     return R::unmappedToken("");
 }

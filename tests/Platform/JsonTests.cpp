@@ -1,5 +1,7 @@
 #include "Platform/Foundation/Json.hpp"
 
+#include "support/ThrownError.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,11 +16,7 @@ using Kind = DecodingError::Kind;
 
 // Runs the step and returns the decoding error it throws; fails the test when it throws none.
 DecodingError decodingErrorOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const DecodingError& error) {
-        return error;
-    }
+    if (auto error = testing::thrown<DecodingError>(step)) return *error;
     ADD_FAILURE() << "no DecodingError was thrown";
     return DecodingError(Kind::dataCorrupted, {}, "none");
 }
