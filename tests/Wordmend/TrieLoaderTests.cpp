@@ -81,6 +81,7 @@ struct Refusal {
     std::function<std::vector<std::byte>()> bytes;
     std::string reason;
     std::string script = "shavian";
+    Dialect dialect = Dialect::gb;
 };
 
 TEST(TrieLoader, RefusesEachFaultWithItsReason) {
@@ -196,6 +197,21 @@ TEST(TrieLoader, RefusesEachFaultWithItsReason) {
              return file.bytes();
          },
          "Trie .bin marks a gb word with no gb frequency at node 1"},
+        {"us word priced for gb only",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", usMask, {Price{1, 10}});
+             return file.bytes();
+         },
+         "Trie .bin marks a us word with no us frequency at node 1", "shavian", Dialect::us},
+        {"universal word priced for us only",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", universalMask, {Price{0, 4}});
+             file.add(0, "b", universalMask, {Price{2, 4}});
+             return file.bytes();
+         },
+         "Trie .bin marks a universal word with no universal frequency at node 2", "latin", Dialect::universal},
         {"parent beyond the nodes",
          [] {
              TrieFileBytes file;
@@ -248,7 +264,7 @@ TEST(TrieLoader, RefusesEachFaultWithItsReason) {
          "Trie .bin truncated/format mismatch: need 4 bytes at offset 28, have 28"},
     };
     for (const Refusal& refusal : refusals) {
-        EXPECT_EQ(outcome(refusal.bytes(), Dialect::gb, refusal.script), refusal.reason) << refusal.name;
+        EXPECT_EQ(outcome(refusal.bytes(), refusal.dialect, refusal.script), refusal.reason) << refusal.name;
     }
 }
 
@@ -304,6 +320,29 @@ TEST(TrieLoader, OwnDialectPriceWinsOverUniversalWhateverTheOrder) {
         EXPECT_EQ(load(file.bytes(), Dialect::us)->node(word).frequency, 7U);
         EXPECT_EQ(load(file.bytes(), Dialect::gb)->node(word).frequency, 9U);
         EXPECT_EQ(load(file.bytes(), Dialect::universal)->node(word).frequency, 9U);
+    }
+}
+
+// An arrival's value for a dialect: its first own price, else its first universal price, else none.
+TEST(TrieLoader, ResolvesEachWordsFrequencyForTheLoadedDialect) {
+    struct Case {
+        std::vector<Price> prices;
+        Dialect dialect;
+        std::uint32_t frequency;
+    };
+    const std::vector<Case> cases = {
+        {{{1, 3}, {1, 4}}, Dialect::gb, 3},
+        {{{0, 5}, {0, 6}, {2, 8}}, Dialect::gb, 5},
+        {{{0, 5}, {0, 6}, {2, 8}}, Dialect::us, 8},
+        {{{2, 8}, {0, 5}}, Dialect::universal, 5},
+        {{{0, 4294967295U}}, Dialect::us, 4294967295U},
+    };
+    for (const Case& test : cases) {
+        TrieFileBytes file;
+        const std::uint32_t word = file.add(0, "a", universalMask, test.prices);
+        const auto trie = load(file.bytes(), test.dialect);
+        EXPECT_TRUE(trie->node(word).isWord);
+        EXPECT_EQ(trie->node(word).frequency, test.frequency) << toString(test.dialect) << " " << test.frequency;
     }
 }
 
