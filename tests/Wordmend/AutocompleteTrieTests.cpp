@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <string>
@@ -322,6 +323,18 @@ TEST(AutocompleteTrie, BuildFindsTheScriptsFileThroughItsResources) {
         EXPECT_STREQ(error.what(), "No dictionary resource shavian-trie.bin");
     }
     EXPECT_FALSE(missing.isBuilt());
+
+    // A file that cannot be read gives the reading error itself.
+    const velk::testing::TemporaryDirectory unreadable;
+    std::filesystem::create_directory(unreadable.path() / "latin-trie.bin");
+    AutocompleteTrie directory(std::make_unique<FolderResources>(unreadable.path()));
+    try {
+        directory.build("latin", Dialect::gb);
+        FAIL() << "a folder loaded as a trie";
+    } catch (const files::FileError& error) {
+        EXPECT_EQ(error.code, EISDIR);
+    }
+    EXPECT_FALSE(directory.isBuilt());
 }
 
 // The generated word data: both scripts load for their dialects and know the commonest words well.

@@ -391,6 +391,16 @@ TEST(TrieLoader, WordsUnderGraftRootsNeedNoPriceAndCarryNoFrequency) {
     EXPECT_EQ(load(file.bytes(), Dialect::gb)->mountLogPrices()[mount], 2303);
 }
 
+TEST(TrieLoader, RootsOwnParentIsNeverFollowed) {
+    TrieFileBytes file;
+    file.nodes[0].parent = 99;
+    const std::uint32_t word = file.add(0, "a", universalMask, {Price{0, 3}});
+    const auto trie = load(file.bytes(), Dialect::gb);
+    EXPECT_EQ(trie->node(AutocompleteTrie::rootIndex).parent, 99U);
+    EXPECT_EQ(trie->reconstructWord(word), "a");
+    EXPECT_EQ(trie->suggestions("a").completions, std::vector<std::string>{"a"});
+}
+
 TEST(TrieLoader, ChildrenListedBeforeTheirNodesLoadWhenNoLoopForms) {
     TrieFileBytes file;
     file.nodes.resize(3);
