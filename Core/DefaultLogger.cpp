@@ -1,9 +1,41 @@
 #include "Core/DefaultLogger.hpp"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 namespace velk {
+
+namespace {
+
+// A reader that has gone away must not end the process: SIGPIPE is held back on this thread while the
+// line is written, and one that this write raised is taken back before the mask is restored.
+void writeToStandardOutput(const std::string& line) {
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &previous);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+
+    // One locked stdio call per line keeps lines from two threads whole.
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+
+    sigpending(&pending);
+    if (!pendingBefore && sigismember(&pending, SIGPIPE) == 1) {
+        const timespec noWait{};
+        sigtimedwait(&brokenPipe, nullptr, &noWait);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+}  // namespace
 
 DefaultLogger::DefaultLogger(std::string category) : category_(std::move(category)) {}
 
@@ -20,9 +52,7 @@ void DefaultLogger::write(std::string_view marker, std::string_view message) con
     line += marker;
     line += message;
     line += '\n';
-    // One locked stdio call per line keeps lines from two threads whole.
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    writeToStandardOutput(line);
 }
 
 }  // namespace velk
