@@ -269,10 +269,60 @@ TEST(TrieLoader, RefusesEachFaultWithItsReason) {
 }
 
 TEST(TrieLoader, FirstFaultInFileOrderIsReported) {
-    TrieFileBytes file;
-    file.add(0, "\u00D7");
-    file.add(0, "");
-    EXPECT_EQ(outcome(file.bytes()), "Trie .bin spells U+D7 before offset 48, which TrieAlphabet has no code for");
+    const std::vector<Refusal> refusals = {
+        {"a spelling without a code before one of nothing",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "\u00D7");
+             file.add(0, "");
+             return file.bytes();
+         },
+         "Trie .bin spells U+D7 before offset 48, which TrieAlphabet has no code for"},
+        {"graft-root records in their order",
+         [] {
+             TrieFileBytes file;
+             file.graftRoots = {{9, 1}, {0, 4}};
+             return file.bytes();
+         },
+         "Trie .bin lists a graft root 9 beyond its 1 nodes"},
+        {"an arrival's prices before its child index",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", universalMask, {Price{5, 1}});
+             file.nodes[0].children[0].child = 9;
+             return file.bytes();
+         },
+         "Trie .bin references unknown dialect tag 5"},
+        {"a child count before the children it promises",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a");
+             file.nodes[0].childCountOverride = 70000;
+             return file.bytes();
+         },
+         "Trie .bin node 0 has 70000 children, more than a node can hold"},
+        {"leftover bytes before the parent links",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a");
+             file.nodes[1].parent = 1;
+             std::vector<std::byte> bytes = file.bytes();
+             bytes.push_back(std::byte{0});
+             return bytes;
+         },
+         "Trie .bin format mismatch: consumed 52 of 53 bytes after 2 nodes"},
+        {"parent links before words without a frequency",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", gbMask);
+             file.nodes[1].parent = 1;
+             return file.bytes();
+         },
+         "Trie .bin node 1 has parent links that never reach the root"},
+    };
+    for (const Refusal& refusal : refusals) {
+        EXPECT_EQ(outcome(refusal.bytes(), refusal.dialect, refusal.script), refusal.reason) << refusal.name;
+    }
 }
 
 TEST(TrieLoader, NodeHoldsAsManyChildrenAsItsCountAllows) {
