@@ -5,6 +5,7 @@
 #include "Core/LayoutMappingError.hpp"
 #include "Core/USKeyToken.hpp"
 #include "Platform/Foundation/Text.hpp"
+#include "Wordmend/ShavianCharacters.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -14,13 +15,11 @@ namespace velk {
 
 namespace {
 
-constexpr char32_t firstShavianLetter = 0x10450;
-constexpr char32_t lastShavianLetter = 0x1047F;
-
 [[nodiscard]] const std::vector<std::string>& shavianLetters() {
     static const auto letters = [] {
         std::vector<std::string> all;
-        for (char32_t letter = firstShavianLetter; letter <= lastShavianLetter; ++letter) {
+        constexpr auto range = ShavianCharacters::letterRange;
+        for (char32_t letter = range.lowerBound; letter <= range.upperBound; ++letter) {
             all.push_back(text::utf8(letter));
         }
         return all;

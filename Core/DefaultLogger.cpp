@@ -1,6 +1,7 @@
 #include "Core/DefaultLogger.hpp"
 
-#include <cstdio>
+#include "Platform/Foundation/StandardOutput.hpp"
+
 #include <utility>
 
 namespace velk {
@@ -20,9 +21,7 @@ void DefaultLogger::write(std::string_view marker, std::string_view message) con
     line += marker;
     line += message;
     line += '\n';
-    // One locked stdio call per line keeps lines from two threads whole.
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    writeToStandardOutput(line);
 }
 
 }  // namespace velk

@@ -22,9 +22,12 @@ std::optional<Choice> choice(std::string_view text, const std::array<Choice, cou
     return std::nullopt;
 }
 
+// The value as the stop message names it: a string, Boolean or integer as it is, anything else by its kind.
 std::string describe(const PropertyListValue* value) {
     if (value == nullptr) return "no default";
     if (value->isString()) return "\"" + value->asString() + "\"";
+    if (value->isBool()) return value->asBool() ? "the Boolean true" : "the Boolean false";
+    if (value->isInteger()) return "the integer " + std::to_string(value->asInteger());
     const std::string kind(kindName(value->kind()));
     return (kind.find_first_of("aeiou") == 0 ? "an " : "a ") + kind;
 }

@@ -2,10 +2,10 @@
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/StandardOutput.hpp"
 
 #include <array>
 #include <atomic>
-#include <cstdio>
 #include <vector>
 
 namespace velk {
@@ -65,9 +65,8 @@ void VelkFonts::registerFonts() {
     for (const auto& file : fontURLs(Bundle::core())) {
         const std::filesystem::path path = std::filesystem::absolute(file);
         const std::string line = reportLine(path, FontRegistration::registerForProcess(path)) + "\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
+        writeToStandardOutput(line);
     }
-    std::fflush(stdout);
 }
 
 }  // namespace velk

@@ -294,22 +294,22 @@ AutocompleteTrie::Suggestions AutocompleteTrie::suggestions(std::string_view pre
     }
     const std::vector<Reached> reached = nodesReached(folded, false);
     // Tier 1: the words the prefix spells itself; tier 2: the baked completions of every place reached.
-    std::unordered_map<std::uint32_t, std::string> spelled;
+    // A node is spelled through the first place that gives it, and only when it is returned.
+    std::unordered_map<std::uint32_t, std::size_t> spelledThrough;
     std::vector<std::uint32_t> words;
     std::vector<std::uint32_t> completions;
-    for (const Reached& place : reached) {
-        if (contents_.nodes[place.index].isWord) {
+    for (std::size_t slot = 0; slot < reached.size(); ++slot) {
+        const std::uint32_t index = reached[slot].index;
+        if (contents_.nodes[index].isWord) {
             result.isValidWord = true;
-            words.push_back(place.index);
-            spelled.try_emplace(place.index, place.spelled);
+            words.push_back(index);
+            spelledThrough.try_emplace(index, slot);
         }
     }
-    for (const Reached& place : reached) {
-        for (const std::uint32_t completion : bakedCompletions(place.index)) {
+    for (std::size_t slot = 0; slot < reached.size(); ++slot) {
+        for (const std::uint32_t completion : bakedCompletions(reached[slot].index)) {
             completions.push_back(completion);
-            if (!spelled.contains(completion)) {
-                spelled.emplace(completion, surface(completion, place.index, place.spelled));
-            }
+            spelledThrough.try_emplace(completion, slot);
         }
     }
     std::unordered_set<std::uint32_t> taken;
@@ -321,8 +321,9 @@ AutocompleteTrie::Suggestions AutocompleteTrie::suggestions(std::string_view pre
                 return result;
             }
             if (taken.insert(index).second) {
-                const std::string& word = spelled.at(index);
-                result.completions.push_back(style ? renderingApostrophes(word, *style) : word);
+                const Reached& place = reached[spelledThrough.at(index)];
+                std::string word = surface(index, place.index, place.spelled);
+                result.completions.push_back(style ? renderingApostrophes(word, *style) : std::move(word));
             }
         }
     }

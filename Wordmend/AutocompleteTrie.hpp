@@ -121,8 +121,8 @@ public:
     // Parses the bytes of a trie file for one dialect and, when they pass every check, adopts them.
     void read(std::span<const std::byte> bytes, Dialect prunedTo, std::string_view script);
     // Replaces the contents by a trie of these words, with baked completions. Entries holding a character
-    // without a code, a frequency out of range, or that would give a node more than 65535 children are
-    // skipped.
+    // without a code or a frequency out of range are skipped; children differ in their code, so no node
+    // outgrows its child count.
     void build(const std::vector<Entry>& entries);
 
     [[nodiscard]] bool isBuilt() const { return isBuilt_; }

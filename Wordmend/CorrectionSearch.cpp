@@ -71,7 +71,8 @@ CorrectionSearch::CorrectionSearch(const AutocompleteTrie& trie) : trie_(trie) {
 CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
     const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
-    const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach) const {
+    const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach,
+    std::optional<std::size_t> needed) const {
     if (!trie_.isBuilt() || word.empty()) {
         return {};
     }
@@ -117,7 +118,7 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
         return SpellingTuning::lengthPenalty(SpellingCorrection::extraCompletionCharacters(candidate, typedCount),
                                              lengthPenaltyExponent);
     };
-    result.corrections = rank(candidates, userWordCompletions, lengthPenalty, contextMultiplier);
+    result.corrections = rank(candidates, userWordCompletions, lengthPenalty, contextMultiplier, needed);
     if (const std::optional<char32_t> style = AutocompleteTrie::apostropheStyle(word)) {
         for (SpellingCorrection& correction : result.corrections) {
             correction.word = AutocompleteTrie::renderingApostrophes(correction.word, *style);
@@ -175,7 +176,8 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
 std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candidates,
                                                        std::span<const UserWordCompletion> userWordCompletions,
                                                        const LengthPenalty& lengthPenalty,
-                                                       const ContextMultiplier& contextMultiplier) const {
+                                                       const ContextMultiplier& contextMultiplier,
+                                                       std::optional<std::size_t> needed) const {
     const std::optional<std::uint64_t> total = trie_.cachedTotalWordFrequency();
     if (!total) {
         fatal("A built word trie has no total word frequency");
@@ -210,7 +212,14 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
     for (auto& [word, result] : results) {
         ranked.push_back(std::move(result));
     }
-    std::ranges::stable_sort(ranked, SpellingCorrection::ranksAhead);
+    // Words are unique, so the order is total and sorting only the first gives them as a full sort would.
+    if (needed && *needed < ranked.size()) {
+        std::ranges::partial_sort(ranked, ranked.begin() + static_cast<std::ptrdiff_t>(*needed),
+                                  SpellingCorrection::ranksAhead);
+        ranked.resize(*needed);
+    } else {
+        std::ranges::stable_sort(ranked, SpellingCorrection::ranksAhead);
+    }
     return ranked;
 }
 
@@ -289,9 +298,11 @@ LookupResult CorrectionSearch::lookUp(std::string_view word, std::span<const Spe
                                       const CharacterNeighbors& reachableLigatures, int maxResults,
                                       const ContextMultiplier& contextMultiplier, const Preference& preferring,
                                       std::span<const UserWord> userWords) const {
-    RankedCorrections ranked =
-        rankedCorrections(word, rules, lengthPenaltyExponent, adjacencyNeighbors, reachableLigatures, contextMultiplier,
-                          userWords, WalkReach::correcting);
+    // A preference may move any correction to the front, so then all are ranked.
+    const std::size_t kept = static_cast<std::size_t>(std::max(maxResults, 0));
+    RankedCorrections ranked = rankedCorrections(
+        word, rules, lengthPenaltyExponent, adjacencyNeighbors, reachableLigatures, contextMultiplier, userWords,
+        WalkReach::correcting, preferring ? std::nullopt : std::optional<std::size_t>(kept));
     if (preferring) {
         std::ranges::stable_partition(
             ranked.corrections, [&](const SpellingCorrection& correction) { return preferring(correction.word); });
@@ -317,8 +328,7 @@ LookupResult CorrectionSearch::lookUp(std::string_view word, std::span<const Spe
         }
     }
 
-    const std::size_t kept = std::min(ranked.corrections.size(), static_cast<std::size_t>(std::max(maxResults, 0)));
-    ranked.corrections.resize(kept);
+    ranked.corrections.resize(std::min(ranked.corrections.size(), kept));
     result.corrections = std::move(ranked.corrections);
     result.isValidWord = ranked.isValidWord || std::ranges::any_of(result.exactMatches, &ExactMatch::isUserWord);
     result.beginnings = std::move(ranked.beginnings);

@@ -11,6 +11,7 @@
 #include "Wordmend/SpellingCorrectionRule.hpp"
 #include "Wordmend/UserWord.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -70,17 +71,21 @@ public:
 
     // The steps of the search, shared with the swipe reading.
 
+    // With `needed`, only that many corrections, the first in result order, are kept.
     [[nodiscard]] RankedCorrections rankedCorrections(
         std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
         const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
-        const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach) const;
+        const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach,
+        std::optional<std::size_t> needed = std::nullopt) const;
     // The words among the landings and their completions; completing a slip-corrected place costs more.
     [[nodiscard]] LandingCosts wordCandidates(const LandingCosts& landings, WalkReach reach) const;
-    // Scores the candidates and the user-word completions, one result per word, in result order.
+    // Scores the candidates and the user-word completions, one result per word, in result order; with
+    // `needed`, only that many of the first.
     [[nodiscard]] std::vector<SpellingCorrection> rank(const LandingCosts& candidates,
                                                        std::span<const UserWordCompletion> userWordCompletions,
                                                        const LengthPenalty& lengthPenalty,
-                                                       const ContextMultiplier& contextMultiplier) const;
+                                                       const ContextMultiplier& contextMultiplier,
+                                                       std::optional<std::size_t> needed = std::nullopt) const;
     // The stored spellings the word spells, then user spellings with its key, written in the style given.
     [[nodiscard]] std::vector<ExactMatch> exactMatches(std::string_view foldedWord, std::span<const UserWord> userWords,
                                                        std::optional<char32_t> rendering) const;

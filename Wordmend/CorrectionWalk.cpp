@@ -215,9 +215,7 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
     }
     const TypedPosition& at = positions_[position];
     if (cost.editCount >= editBudget_ && position + 1 < typed_.size()) {
-        // Out of edits before the last character (most steps are): only the typed character can follow.
-        forEachMatchingChild(trie_, landing.nodeIndex, at.code, at.caseSwap,
-                             [&](std::uint32_t child) { enterTyped(position + 1, child, landing, cost, landings); });
+        followTyped(position, landing, cost, landings);
         return;
     }
     // Every step consumes a typed character, so no two steps at one position are under way at once.
@@ -249,6 +247,42 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
         step(position + 1, landing, withWeight(slip, SpellingTuning::separatorInsertionEditWeight), landings);
     }
     rootReentrySteps(position, landing, slip, landings);
+}
+
+// Out of edits before the last character (most steps are), only the typed characters themselves can
+// follow: while exactly one child spells each, and it is no graft root, the path is followed in a loop.
+void CorrectionWalk::followTyped(std::size_t position, Landing& landing, const EditCost& cost,
+                                 LandingCosts& landings) const {
+    const Saved saved = save(landing);
+    std::size_t p = position;
+    for (; p + 1 < typed_.size(); ++p) {
+        const TypedPosition& at = positions_[p];
+        std::optional<std::uint32_t> only;
+        bool several = false;
+        for (const std::uint32_t child : trie_.children(landing.nodeIndex)) {
+            const std::uint8_t code = trie_.node(child).code;
+            if (code == at.code || code == at.caseSwap) {
+                several = only.has_value();
+                only = child;
+                if (several) {
+                    break;
+                }
+            }
+        }
+        if (!only) {
+            restore(landing, saved);
+            return;
+        }
+        if (several || trie_.isGraftRoot(*only)) {
+            forEachMatchingChild(trie_, landing.nodeIndex, at.code, at.caseSwap,
+                                 [&](std::uint32_t child) { enterTyped(p + 1, child, landing, cost, landings); });
+            restore(landing, saved);
+            return;
+        }
+        descend(trie_, landing, *only);
+    }
+    step(p, landing, cost, landings);
+    restore(landing, saved);
 }
 
 // Enters the child and walks on at the position, an entered graft root adding an edit and a typed ending.

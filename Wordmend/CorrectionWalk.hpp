@@ -83,6 +83,7 @@ private:
     };
 
     void step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
+    void followTyped(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
     void enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost,
                     LandingCosts& landings) const;
     void exactSteps(std::size_t position, std::span<const Child> children, Landing& landing, const EditCost& cost,

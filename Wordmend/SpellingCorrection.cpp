@@ -40,11 +40,16 @@ bool SpellingCorrection::ranksAhead(const SpellingCorrection& lhs, const Spellin
 }
 
 int SpellingCorrection::extraCompletionCharacters(std::string_view word, int typedCharacterCount) {
-    // Ranking counts this for every candidate. When every scalar is a character of its own, as in nearly
-    // every word, each separator byte is a separator character and the word need not be split.
+    // Ranking counts this for every candidate. A word of no more scalars than typed characters has no more
+    // characters either; when every scalar is a character of its own, as in nearly every word, each separator
+    // byte is a separator character and the word need not be split.
+    const std::size_t scalars = text::scalarCount(word);
+    if (scalars <= static_cast<std::size_t>(std::max(typedCharacterCount, 0))) {
+        return 0;
+    }
     const std::size_t characters = text::graphemeCount(word);
     int count = 0;
-    if (characters == text::scalarCount(word)) {
+    if (characters == scalars) {
         const auto separators = std::ranges::count_if(word, [](char byte) {
             return std::ranges::any_of(SpellingTuning::insertableSeparators,
                                        [&](std::string_view separator) { return separator.front() == byte; });

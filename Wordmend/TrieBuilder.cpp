@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t rootCompletions = 3;
 constexpr std::size_t nodeCompletions = 2;
 constexpr double depthDecay = 0.9;
-constexpr std::size_t maximumChildren = std::numeric_limits<std::uint16_t>::max();
+// Children differ in their code, so no node can get more children than a node can hold.
+static_assert(TrieAlphabet::count <= std::numeric_limits<decltype(TrieNode::childCount)>::max());
 
 struct Candidate {
     std::uint32_t node;
@@ -65,25 +66,16 @@ private:
         if (!path) {
             return;
         }
-        // Find where the word leaves the existing nodes before creating any, so that a refused entry
-        // leaves nothing behind.
         std::uint32_t current = AutocompleteTrie::rootIndex;
-        std::size_t depth = 0;
-        for (; depth < path->size(); ++depth) {
-            const std::optional<std::uint32_t> child = existingChild(current, (*path)[depth]);
-            if (!child) {
-                break;
+        for (const std::uint8_t code : *path) {
+            if (const std::optional<std::uint32_t> child = existingChild(current, code)) {
+                current = *child;
+                continue;
             }
-            current = *child;
-        }
-        if (depth < path->size() && children_[current].size() >= maximumChildren) {
-            return;
-        }
-        for (; depth < path->size(); ++depth) {
             const auto created = static_cast<std::uint32_t>(nodes_.size());
             TrieNode node;
             node.parent = current;
-            node.code = (*path)[depth];
+            node.code = code;
             nodes_.push_back(node);
             children_.emplace_back();
             children_[current].push_back(created);

@@ -11,7 +11,7 @@ class TrieBuilder {
 public:
     // The root keeps its 3 best completions and every other node its 2 best, a word at depth k scoring its
     // frequency times 0.9^k. Entries that cannot be stored (a character without a code, a frequency out of
-    // range, a 65536th child) are skipped.
+    // range) are skipped.
     [[nodiscard]] static AutocompleteTrie::Contents build(const std::vector<AutocompleteTrie::Entry>& entries);
 };
 

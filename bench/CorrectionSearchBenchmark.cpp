@@ -126,48 +126,51 @@ bool offers(const std::vector<SpellingCorrection>& corrections, const std::strin
     return std::ranges::find(corrections, meant, &SpellingCorrection::word) != corrections.end();
 }
 
-void reportSearch(benchmark::State& state, Timings& timings, std::size_t offered, std::size_t searched,
-                  const std::string& prefix) {
+// The median and 99th percentile per word, and the share of words whose meant word was offered.
+void report(benchmark::State& state, Timings& timings, std::size_t offered, std::size_t searched,
+            const std::string& prefix) {
     state.counters[prefix + "median_ms"] = timings.percentile(0.5);
     state.counters[prefix + "p99_ms"] = timings.percentile(0.99);
     state.counters[prefix + "offered"] = static_cast<double>(offered) / static_cast<double>(searched);
 }
 
-void correctionSearch(benchmark::State& state, const std::string& script, const std::string& file,
-                      const Search& search) {
-    const LoadedTrie& loaded = loadedTrie(script);
+// Searches every word once, timing each; gives how many were offered the word meant.
+std::size_t searchAll(const CorrectionSearch& searcher, const std::vector<Misspelling>& words, const Search& search,
+                      Timings& timings) {
+    std::size_t offered = 0;
+    for (const Misspelling& word : words) {
+        LookupResult result;
+        timings.time([&] {
+            result = searcher.lookUp(word.typed, search.rules, search.lengthPenaltyExponent, search.adjacency, {},
+                                     maxResults, {}, {}, {});
+        });
+        offered += offers(result.corrections, word.meant) ? 1 : 0;
+        benchmark::DoNotOptimize(result);
+    }
+    return offered;
+}
+
+void ShavianCorrectionSearch(benchmark::State& state) {
+    const LoadedTrie& loaded = loadedTrie("shavian");
     if (!loaded.trie->isBuilt()) {
         state.SkipWithError(loaded.failure.c_str());
         return;
     }
     const CorrectionSearch searcher(*loaded.trie);
-    const std::vector<Misspelling> words = misspellings(file);
+    const Search search{SpellingCorrectionRules::directedRules(), SpellingTuning::shavianLengthPenaltyExponent,
+                        imperialGoodCompanionNeighbours()};
+    const std::vector<Misspelling> words = misspellings("shavian-misspellings.tsv");
     Timings timings;
     std::size_t offered = 0;
-    std::size_t searched = 0;
     for (auto _ : state) {
-        for (const Misspelling& word : words) {
-            LookupResult result;
-            timings.time([&] {
-                result = searcher.lookUp(word.typed, search.rules, search.lengthPenaltyExponent, search.adjacency, {},
-                                         maxResults, {}, {}, {});
-            });
-            offered += offers(result.corrections, word.meant) ? 1 : 0;
-            ++searched;
-            benchmark::DoNotOptimize(result);
-        }
+        offered += searchAll(searcher, words, search, timings);
     }
     state.counters["words"] = static_cast<double>(words.size());
-    reportSearch(state, timings, offered, searched, "");
+    report(state, timings, offered, words.size() * state.iterations(), "");
 }
 
-void ShavianCorrectionSearch(benchmark::State& state) {
-    correctionSearch(state, "shavian", "shavian-misspellings.tsv",
-                     {SpellingCorrectionRules::directedRules(), SpellingTuning::shavianLengthPenaltyExponent,
-                      imperialGoodCompanionNeighbours()});
-}
-
-// Each word is searched by both, one after the other, so that both see the same machine state.
+// Both go through the same words in the same run, each in a pass of its own so that neither works in
+// what the other left in the caches.
 void LatinCorrectionSearchAgainstHunspell(benchmark::State& state) {
     const LoadedTrie& loaded = loadedTrie("latin");
     if (!loaded.trie->isBuilt()) {
@@ -175,39 +178,29 @@ void LatinCorrectionSearchAgainstHunspell(benchmark::State& state) {
         return;
     }
     const CorrectionSearch searcher(*loaded.trie);
+    const Search search{LatinSpellingCorrectionRules::directedRules(), SpellingTuning::latinLengthPenaltyExponent,
+                        LatinKeyboardAdjacency::qwertyNeighbors()};
     Hunspell hunspell("/usr/share/hunspell/en_GB.aff", "/usr/share/hunspell/en_GB.dic");
     const std::vector<Misspelling> words = misspellings("latin-misspellings.tsv");
     Timings ours;
     Timings theirs;
     std::size_t offeredByUs = 0;
     std::size_t offeredByHunspell = 0;
-    std::size_t searched = 0;
     for (auto _ : state) {
+        offeredByUs += searchAll(searcher, words, search, ours);
         for (const Misspelling& word : words) {
-            LookupResult result;
-            ours.time([&] {
-                result = searcher.lookUp(word.typed, LatinSpellingCorrectionRules::directedRules(),
-                                         SpellingTuning::latinLengthPenaltyExponent,
-                                         LatinKeyboardAdjacency::qwertyNeighbors(), {}, maxResults, {}, {}, {});
-            });
             std::vector<std::string> suggested;
             theirs.time([&] { suggested = hunspell.suggest(word.typed); });
-            offeredByUs += offers(result.corrections, word.meant) ? 1 : 0;
             const auto firstSuggestions = suggested | std::views::take(maxResults);
             offeredByHunspell += std::ranges::find(firstSuggestions, word.meant) != firstSuggestions.end() ? 1 : 0;
-            ++searched;
-            benchmark::DoNotOptimize(result);
             benchmark::DoNotOptimize(suggested);
         }
     }
+    const std::size_t searched = words.size() * state.iterations();
     state.counters["words"] = static_cast<double>(words.size());
-    const double ourMedian = ours.percentile(0.5);
-    const double theirMedian = theirs.percentile(0.5);
-    reportSearch(state, ours, offeredByUs, searched, "");
-    state.counters["hunspell_median_ms"] = theirMedian;
-    state.counters["hunspell_p99_ms"] = theirs.percentile(0.99);
-    state.counters["hunspell_offered"] = static_cast<double>(offeredByHunspell) / static_cast<double>(searched);
-    state.counters["median_ratio"] = theirMedian / ourMedian;
+    state.counters["median_ratio"] = theirs.percentile(0.5) / ours.percentile(0.5);
+    report(state, ours, offeredByUs, searched, "");
+    report(state, theirs, offeredByHunspell, searched, "hunspell_");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -56,6 +60,38 @@ TEST(DefaultLogger, LinesFromTwoThreadsStayWhole) {
     int lines = 0;
     for (std::string line; std::getline(output, line); ++lines) ASSERT_TRUE(whole.contains(line)) << line;
     EXPECT_EQ(lines, 1000);
+}
+
+TEST(DefaultLogger, AnOutputThatIsGoneSwallowsTheLine) {
+    // A fresh process for each, whose standard output is taken away before it logs.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        void (*loseOutput)();
+    };
+    const Case cases[] = {
+        {"closed", [] { close(STDOUT_FILENO); }},
+        {"a pipe nobody reads",
+         [] {
+             int ends[2];
+             if (pipe(ends) != 0) std::abort();
+             close(ends[0]);
+             dup2(ends[1], STDOUT_FILENO);
+         }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EXIT(
+            {
+                testCase.loseOutput();
+                DefaultLogger logger("LayoutLoader");
+                logger.error("lost");
+                logger.info("lost again");
+                std::fprintf(stderr, "went on");
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "^went on$");
+    }
 }
 
 }  // namespace

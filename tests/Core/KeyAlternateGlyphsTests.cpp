@@ -40,5 +40,23 @@ TEST(KeyAlternateGlyphs, CutsAnAlternateIntoLetters) {
     }
 }
 
+TEST(KeyAlternateGlyphs, CutsShavianLettersAsCharacters) {
+    using Parts = std::vector<std::string>;
+    const std::string variant = "\U00010452\uFE00";  // two scalars, one character
+    struct Case {
+        std::string text;
+        Parts expected;
+    };
+    const std::vector<Case> cases = {
+        {ah + lengthMark + roar, Parts{ah + lengthMark, roar}},
+        {variant, Parts{variant}},
+        {variant + ah, Parts{variant, ah}},
+        {variant + lengthMark, Parts{variant + lengthMark}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(KeyAlternateGlyphs::parts(text), expected) << text;
+    }
+}
+
 }  // namespace
 }  // namespace velk

@@ -92,5 +92,16 @@ TEST(KeyBinding, EqualityComparesBothFields) {
     EXPECT_EQ(KeyBinding(""), KeyBinding());
 }
 
+TEST(KeyBinding, AVariantLetterIsOneCharacter) {
+    // A Shavian letter with a variation selector: two scalars, four UTF-16 units, one character.
+    const std::string variant = kick + "\uFE00";
+    EXPECT_TRUE(KeyBinding(variant).typesWordCharacter());
+    EXPECT_TRUE(KeyBinding(mark + variant).typesWordCharacter());
+    EXPECT_FALSE(KeyBinding(variant + peep).typesWordCharacter());
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(KeyBinding::bindings(mark + variant + peep), (Texts{mark + variant, peep}));
+    EXPECT_EQ(KeyBinding::bindings(variant + mark), std::nullopt);
+}
+
 }  // namespace
 }  // namespace velk

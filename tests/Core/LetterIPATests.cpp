@@ -55,5 +55,22 @@ TEST(LetterIPA, FindsTheLetterWhoseSoundEndsAText) {
     }
 }
 
+TEST(LetterIPA, TheLongestSoundEndingTheTextWins) {
+    struct Case {
+        std::string text;
+        std::string letter;
+    };
+    const std::vector<Case> cases = {
+        {"ðeə", "\U0001047A\uFE00"},  // "eə" over "ə"
+        {"beər", "\U0001047A"},       // "eər" over "ər" and "r"
+        {"ɪə", "\U0001047E"},         // a text of two characters is tried whole
+        {"ədʒ", "\U00010461"},        // "dʒ" over "ʒ"
+        {"kjuː", "\U0001047F"},       // "juː" over "uː"
+    };
+    for (const auto& [text, letter] : cases) {
+        EXPECT_EQ(LetterIPA::letter(text), letter) << text;
+    }
+}
+
 }  // namespace
 }  // namespace velk

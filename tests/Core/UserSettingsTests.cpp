@@ -133,7 +133,7 @@ TEST(UserSettings, ADeclarationWithoutAUsableChoiceStopsTheReadingNamingKeyAndVa
     };
     const Case cases[] = {
         {"layout-not-raw", true, "\"QWERTY\".*\"selectedKeyboardLayout\""},
-        {"layout-not-raw", false, "an integer.*\"selectedDictionary\""},
+        {"layout-not-raw", false, "the integer 1 .*\"selectedDictionary\""},
         {"no-layout-default", true, "no default.*\"selectedKeyboardLayout\""},
     };
     for (const auto& testCase : cases) {

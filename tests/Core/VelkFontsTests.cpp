@@ -1,16 +1,20 @@
 #include "Core/VelkFonts.hpp"
 
+#include "Platform/Foundation/Bundle.hpp"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace velk {
 namespace {
 
 using Refusal = FontRegistration::RegistrationError;
+
+const std::filesystem::path fixtures = std::filesystem::path(VELK_TEST_FIXTURES) / "VelkFonts";
 
 TEST(VelkFonts, EachOutcomeHasItsLine) {
     const std::filesystem::path file = "/resources/Fonts/Tessaline-VF.otf";
@@ -42,32 +46,73 @@ TEST(VelkFonts, EachOutcomeHasItsLine) {
     }
 }
 
-TEST(VelkFonts, RegistersBothFontsOnceAndASecondCallWritesNothing) {
-    ::testing::internal::CaptureStdout();
-    VelkFonts::registerFonts();
-    std::istringstream first(::testing::internal::GetCapturedStdout());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(first, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].starts_with("✓ Registered font: Tessaline-VF.otf at /")) << lines[0];
-    EXPECT_TRUE(lines[0].ends_with("/Fonts/Tessaline-VF.otf")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("✓ Registered font: TorvaneSansRC1VF.ttf at /")) << lines[1];
+// Registers twice in a fresh process, whose fonts are not registered yet, and expects the lines of the
+// first call and nothing from the second. The child echoes both to standard error, where they are matched.
+void expectRegistrationWritesOnce(const char* resources, bool tessalineAlreadyThere, const std::string& lines) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (resources != nullptr) setenv("VELK_RESOURCES", resources, 1);
+            if (tessalineAlreadyThere) {
+                (void)FontRegistration::registerForProcess(*Bundle::core().url("Tessaline-VF", "otf", "Fonts"));
+            }
+            ::testing::internal::CaptureStdout();
+            VelkFonts::registerFonts();
+            const std::string first = ::testing::internal::GetCapturedStdout();
+            ::testing::internal::CaptureStdout();
+            VelkFonts::registerFonts();
+            const std::string second = ::testing::internal::GetCapturedStdout();
+            std::fprintf(stderr, "%s--\n%s", first.c_str(), second.c_str());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), ::testing::StrEq(lines + "--\n"));
+}
 
-    ::testing::internal::CaptureStdout();
-    VelkFonts::registerFonts();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+TEST(VelkFonts, RegistersBothFontsOnceAndASecondCallWritesNothing) {
+    const auto shipped = [](const char* name, const char* extension) {
+        return std::filesystem::absolute(*Bundle::core().url(name, extension, "Fonts")).string();
+    };
+    const std::string torvaneLine =
+        "✓ Registered font: TorvaneSansRC1VF.ttf at " + shipped("TorvaneSansRC1VF", "ttf") + "\n";
+    {
+        SCOPED_TRACE("the shipped fonts");
+        expectRegistrationWritesOnce(
+            nullptr, false,
+            "✓ Registered font: Tessaline-VF.otf at " + shipped("Tessaline-VF", "otf") + "\n" + torvaneLine);
+    }
+    {
+        SCOPED_TRACE("one of them registered before");
+        expectRegistrationWritesOnce(nullptr, true, "• Font already registered: Tessaline-VF.otf\n" + torvaneLine);
+    }
+}
+
+TEST(VelkFonts, FilesThatAreNoFontsFailOnceAndAreNotRetried) {
+    // Found at the top of the bundle, which has no Fonts folder. The bundle must not be looked at before
+    // the child process points it at the fixture.
+    const auto notFonts = std::filesystem::canonical(fixtures / "not-fonts").string();
+    expectRegistrationWritesOnce(notFonts.c_str(), false,
+                                 "✗ Failed to register Tessaline-VF.otf: The file " + notFonts +
+                                     "/Tessaline-VF.otf is not a font fontconfig can read.\n"
+                                     "✗ Failed to register TorvaneSansRC1VF.ttf: The file " +
+                                     notFonts + "/TorvaneSansRC1VF.ttf is not a font fontconfig can read.\n");
 }
 
 TEST(VelkFonts, AMissingFontFileStopsTheProgramNamingIt) {
     // A fresh process, so the bundle is found anew from the environment.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto empty = std::filesystem::temp_directory_path() / "velk-no-resources-here";
-    EXPECT_DEATH(
-        {
-            setenv("VELK_RESOURCES", empty.c_str(), 1);
-            VelkFonts::registerFonts();
-        },
-        "Tessaline-VF\\.otf");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {std::filesystem::temp_directory_path() / "velk-no-resources-here", "font file Tessaline-VF\\.otf is missing"},
+        {fixtures / "no-second-font", "font file TorvaneSansRC1VF\\.ttf is missing"},
+    };
+    for (const auto& [resources, message] : cases) {
+        SCOPED_TRACE(message);
+        EXPECT_DEATH(
+            {
+                setenv("VELK_RESOURCES", resources.c_str(), 1);
+                VelkFonts::registerFonts();
+            },
+            message);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@ using Price = TrieFileBytes::Price;
 using Strings = std::vector<std::string>;
 
 constexpr std::uint8_t universalMask = 1;
+constexpr std::uint8_t gbMask = 2;
 
 std::unique_ptr<AutocompleteTrie> built(const std::vector<AutocompleteTrie::Entry>& entries) {
     auto trie = std::make_unique<AutocompleteTrie>(nullptr);
@@ -134,6 +136,43 @@ TEST(AutocompleteTrie, CompletesPrefixesWordFirstThenByFrequency) {
     }
 }
 
+// The completions a file bakes for its dialects: pruned to the loaded one, both spellings of a prefix
+// reached, ranked by frequency, cut to two and each word given once.
+TEST(AutocompleteTrie, CompletesFromTheBakedCompletionsOfTheLoadedDialect) {
+    TrieFileBytes file;
+    const std::uint32_t sam = file.addWord({"s", "a", "m"}, universalMask, {Price{0, 20}});
+    const std::uint32_t same = file.addWord({"s", "a", "m", "e"}, universalMask, {Price{0, 30}});
+    const std::uint32_t sample = file.addWord({"s", "a", "m", "p", "l", "e"}, universalMask, {Price{0, 80}});
+    const std::uint32_t capitalSam = file.addWord({"S", "a", "m"}, universalMask, {Price{0, 50}});
+    const std::uint32_t samba = file.addWord({"S", "a", "m", "b", "a"}, gbMask, {Price{1, 90}});
+    file.nodes[file.nodes[sam].parent].completions = {
+        {sample, universalMask}, {same, universalMask}, {sam, universalMask}};
+    file.nodes[file.nodes[capitalSam].parent].completions = {{samba, gbMask}, {capitalSam, universalMask}};
+    file.nodes[same].completions = {{same, universalMask}};
+    file.nodes[0].completions = {{sample, universalMask}, {samba, gbMask}, {same, universalMask}};
+    const auto gb = loaded(file, Dialect::gb);
+    const auto us = loaded(file, Dialect::us);
+    struct Case {
+        const AutocompleteTrie* trie;
+        std::string prefix;
+        AutocompleteTrie::Suggestions suggestions;
+    };
+    const std::vector<Case> cases = {
+        {gb.get(), "sa", {{"Samba", "sample"}, false}},
+        {us.get(), "sa", {{"sample", "Sam"}, false}},
+        {gb.get(), "sam", {{"Sam", "sam"}, true}},
+        {gb.get(), "same", {{"same"}, true}},
+        {gb.get(), "samba", {{"Samba"}, true}},
+        {us.get(), "samba", {{}, false}},
+        {gb.get(), "", {{"sample", "Samba", "same"}, false}},
+        {us.get(), "", {{"sample", "same"}, false}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.trie->suggestions(test.prefix), test.suggestions)
+            << test.prefix << (test.trie == gb.get() ? " gb" : " us");
+    }
+}
+
 TEST(AutocompleteTrie, EmptyPrefixGivesTheRootsBakedCompletions) {
     const auto trie = built({{"a", 5}, {"ab", 10}, {"ac", 1}});
     EXPECT_EQ(trie->suggestions(""), (AutocompleteTrie::Suggestions{{"ab", "a", "ac"}, false}));
@@ -197,6 +236,33 @@ TEST(AutocompleteTrie, ComposedWordsTakeTheirMountsPrice) {
     EXPECT_EQ(us->cachedTotalWordFrequency(), 152U);
 }
 
+// Log prices are signed: a mount may price its words below a log frequency of 0.
+TEST(AutocompleteTrie, GraftRootThatIsAWordTakesItsMountsPriceEvenBelowZero) {
+    TrieFileBytes file;
+    const std::uint32_t run = file.addWord({"r", "u", "n"}, universalMask, {Price{0, 40}});
+    const std::uint32_t graftRoot = file.add(run, "s", universalMask, {Price{0, static_cast<std::uint32_t>(-500)}});
+    file.graftRoots.push_back({graftRoot, 1});
+    const auto trie = loaded(file, Dialect::gb);
+    EXPECT_EQ((trie->mountLogPrices()[AutocompleteTrie::Mount{run, graftRoot}]), -500);
+    const std::map<std::string, double> words = allWords(*trie);
+    EXPECT_EQ(words.size(), 2U);
+    EXPECT_DOUBLE_EQ(words.at("runs"), -0.5);
+    EXPECT_DOUBLE_EQ(words.at("run"), std::log(40.0));
+    EXPECT_EQ(trie->composedEntries("runs"), (std::vector<AutocompleteTrie::ComposedEntry>{{"runs", 1}}));
+}
+
+TEST(AutocompleteTrie, MountPricesAreFoundByStemAndGraftRootFirstGivenFirst) {
+    using Mount = AutocompleteTrie::Mount;
+    const AutocompleteTrie::MountLogPrices prices({{Mount{1, 2}, 7}, {Mount{0, 5}, -3}, {Mount{1, 2}, 9}});
+    const std::uint64_t stemOneGraftTwo = (std::uint64_t{1} << 32) | 2;
+    EXPECT_EQ(prices.keys(), (std::vector<std::uint64_t>{5, stemOneGraftTwo, stemOneGraftTwo}));
+    EXPECT_EQ(prices.logPrices(), (std::vector<std::int32_t>{-3, 7, 9}));
+    EXPECT_EQ((prices[Mount{1, 2}]), 7);
+    EXPECT_EQ((prices[Mount{0, 5}]), -3);
+    EXPECT_EQ((prices[Mount{2, 1}]), std::nullopt);
+    EXPECT_EQ((prices[Mount{5, 0}]), std::nullopt);
+}
+
 TEST(AutocompleteTrie, WalkingThroughMountsRecordsTheStem) {
     const GraftedFile grafted;
     const auto trie = loaded(grafted.file, Dialect::gb);
@@ -257,6 +323,18 @@ TEST(AutocompleteTrie, BuildFindsTheScriptsFileThroughItsResources) {
         EXPECT_STREQ(error.what(), "No dictionary resource shavian-trie.bin");
     }
     EXPECT_FALSE(missing.isBuilt());
+
+    // A file that cannot be read gives the reading error itself.
+    const velk::testing::TemporaryDirectory unreadable;
+    std::filesystem::create_directory(unreadable.path() / "latin-trie.bin");
+    AutocompleteTrie directory(std::make_unique<FolderResources>(unreadable.path()));
+    try {
+        directory.build("latin", Dialect::gb);
+        FAIL() << "a folder loaded as a trie";
+    } catch (const files::FileError& error) {
+        EXPECT_EQ(error.code, EISDIR);
+    }
+    EXPECT_FALSE(directory.isBuilt());
 }
 
 // The generated word data: both scripts load for their dialects and know the commonest words well.

@@ -139,7 +139,16 @@ TEST(CorrectionSearch, MaxResultsLimitsOnlyTheCorrections) {
     const LookupResult none = lookUp("ca", 0);
     EXPECT_TRUE(none.corrections.empty());
     EXPECT_EQ(none.beginnings, (std::vector<std::string>{"ca"}));
-    EXPECT_EQ(lookUp("ca", 1).corrections.size(), 1U);
+    // Fewer asked for are the first of the full ranking.
+    for (const char* typed : {"ca", "teh", "thecat", "Wrod", "wich"}) {
+        const std::vector<SpellingCorrection> all = lookUp(typed, 100).corrections;
+        for (const int count : {1, 2, 3}) {
+            const std::size_t expected = std::min(all.size(), static_cast<std::size_t>(count));
+            EXPECT_EQ(lookUp(typed, count).corrections,
+                      std::vector<SpellingCorrection>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(expected)))
+                << typed << " " << count;
+        }
+    }
 }
 
 TEST(CorrectionSearch, ContextAndPreferenceReorderTheCorrections) {

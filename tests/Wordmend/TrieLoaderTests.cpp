@@ -81,6 +81,7 @@ struct Refusal {
     std::function<std::vector<std::byte>()> bytes;
     std::string reason;
     std::string script = "shavian";
+    Dialect dialect = Dialect::gb;
 };
 
 TEST(TrieLoader, RefusesEachFaultWithItsReason) {
@@ -196,6 +197,21 @@ TEST(TrieLoader, RefusesEachFaultWithItsReason) {
              return file.bytes();
          },
          "Trie .bin marks a gb word with no gb frequency at node 1"},
+        {"us word priced for gb only",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", usMask, {Price{1, 10}});
+             return file.bytes();
+         },
+         "Trie .bin marks a us word with no us frequency at node 1", "shavian", Dialect::us},
+        {"universal word priced for us only",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", universalMask, {Price{0, 4}});
+             file.add(0, "b", universalMask, {Price{2, 4}});
+             return file.bytes();
+         },
+         "Trie .bin marks a universal word with no universal frequency at node 2", "latin", Dialect::universal},
         {"parent beyond the nodes",
          [] {
              TrieFileBytes file;
@@ -248,15 +264,65 @@ TEST(TrieLoader, RefusesEachFaultWithItsReason) {
          "Trie .bin truncated/format mismatch: need 4 bytes at offset 28, have 28"},
     };
     for (const Refusal& refusal : refusals) {
-        EXPECT_EQ(outcome(refusal.bytes(), Dialect::gb, refusal.script), refusal.reason) << refusal.name;
+        EXPECT_EQ(outcome(refusal.bytes(), refusal.dialect, refusal.script), refusal.reason) << refusal.name;
     }
 }
 
 TEST(TrieLoader, FirstFaultInFileOrderIsReported) {
-    TrieFileBytes file;
-    file.add(0, "\u00D7");
-    file.add(0, "");
-    EXPECT_EQ(outcome(file.bytes()), "Trie .bin spells U+D7 before offset 48, which TrieAlphabet has no code for");
+    const std::vector<Refusal> refusals = {
+        {"a spelling without a code before one of nothing",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "\u00D7");
+             file.add(0, "");
+             return file.bytes();
+         },
+         "Trie .bin spells U+D7 before offset 48, which TrieAlphabet has no code for"},
+        {"graft-root records in their order",
+         [] {
+             TrieFileBytes file;
+             file.graftRoots = {{9, 1}, {0, 4}};
+             return file.bytes();
+         },
+         "Trie .bin lists a graft root 9 beyond its 1 nodes"},
+        {"an arrival's prices before its child index",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", universalMask, {Price{5, 1}});
+             file.nodes[0].children[0].child = 9;
+             return file.bytes();
+         },
+         "Trie .bin references unknown dialect tag 5"},
+        {"a child count before the children it promises",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a");
+             file.nodes[0].childCountOverride = 70000;
+             return file.bytes();
+         },
+         "Trie .bin node 0 has 70000 children, more than a node can hold"},
+        {"leftover bytes before the parent links",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a");
+             file.nodes[1].parent = 1;
+             std::vector<std::byte> bytes = file.bytes();
+             bytes.push_back(std::byte{0});
+             return bytes;
+         },
+         "Trie .bin format mismatch: consumed 52 of 53 bytes after 2 nodes"},
+        {"parent links before words without a frequency",
+         [] {
+             TrieFileBytes file;
+             file.add(0, "a", gbMask);
+             file.nodes[1].parent = 1;
+             return file.bytes();
+         },
+         "Trie .bin node 1 has parent links that never reach the root"},
+    };
+    for (const Refusal& refusal : refusals) {
+        EXPECT_EQ(outcome(refusal.bytes(), refusal.dialect, refusal.script), refusal.reason) << refusal.name;
+    }
 }
 
 TEST(TrieLoader, NodeHoldsAsManyChildrenAsItsCountAllows) {
@@ -307,6 +373,29 @@ TEST(TrieLoader, OwnDialectPriceWinsOverUniversalWhateverTheOrder) {
     }
 }
 
+// An arrival's value for a dialect: its first own price, else its first universal price, else none.
+TEST(TrieLoader, ResolvesEachWordsFrequencyForTheLoadedDialect) {
+    struct Case {
+        std::vector<Price> prices;
+        Dialect dialect;
+        std::uint32_t frequency;
+    };
+    const std::vector<Case> cases = {
+        {{{1, 3}, {1, 4}}, Dialect::gb, 3},
+        {{{0, 5}, {0, 6}, {2, 8}}, Dialect::gb, 5},
+        {{{0, 5}, {0, 6}, {2, 8}}, Dialect::us, 8},
+        {{{2, 8}, {0, 5}}, Dialect::universal, 5},
+        {{{0, 4294967295U}}, Dialect::us, 4294967295U},
+    };
+    for (const Case& test : cases) {
+        TrieFileBytes file;
+        const std::uint32_t word = file.add(0, "a", universalMask, test.prices);
+        const auto trie = load(file.bytes(), test.dialect);
+        EXPECT_TRUE(trie->node(word).isWord);
+        EXPECT_EQ(trie->node(word).frequency, test.frequency) << toString(test.dialect) << " " << test.frequency;
+    }
+}
+
 TEST(TrieLoader, DropsCompletionsOfOtherDialects) {
     TrieFileBytes file;
     const std::uint32_t gbWord = file.add(0, "a", gbMask, {Price{1, 1}});
@@ -350,6 +439,16 @@ TEST(TrieLoader, WordsUnderGraftRootsNeedNoPriceAndCarryNoFrequency) {
     const AutocompleteTrie::Mount mount{stem, graftRoot};
     EXPECT_FALSE(trie->mountLogPrices()[mount]);
     EXPECT_EQ(load(file.bytes(), Dialect::gb)->mountLogPrices()[mount], 2303);
+}
+
+TEST(TrieLoader, RootsOwnParentIsNeverFollowed) {
+    TrieFileBytes file;
+    file.nodes[0].parent = 99;
+    const std::uint32_t word = file.add(0, "a", universalMask, {Price{0, 3}});
+    const auto trie = load(file.bytes(), Dialect::gb);
+    EXPECT_EQ(trie->node(AutocompleteTrie::rootIndex).parent, 99U);
+    EXPECT_EQ(trie->reconstructWord(word), "a");
+    EXPECT_EQ(trie->suggestions("a").completions, std::vector<std::string>{"a"});
 }
 
 TEST(TrieLoader, ChildrenListedBeforeTheirNodesLoadWhenNoLoopForms) {
