@@ -153,6 +153,9 @@ private:
         std::vector<std::vector<TraceAdvance<Position>>> byCode =
             std::vector<std::vector<TraceAdvance<Position>>>(TrieAlphabet::count);
         std::vector<std::uint8_t> known = std::vector<std::uint8_t>(TrieAlphabet::count);
+        // The lightest of each letter's steps, so that a letter none of whose steps a state can afford is
+        // passed over at a glance.
+        std::vector<double> lightest = std::vector<double>(TrieAlphabet::count);
         const Position* from = nullptr;
         double within = 0;
 
@@ -171,8 +174,14 @@ private:
             if (!first.known[code]) {
                 first.byCode[code] = traceSteps(letters[code], *first.from, pass.trace, first.within, readLength);
                 first.known[code] = 1;
+                first.lightest[code] = std::numeric_limits<double>::infinity();
+                for (const TraceAdvance<Position>& step : first.byCode[code]) {
+                    first.lightest[code] = std::min(first.lightest[code], step.weight);
+                }
             }
-            walkInto(pass, spot, child, first.byCode[code], weight, within);
+            if (first.lightest[code] <= within) {
+                walkInto(pass, spot, child, first.byCode[code], weight, within);
+            }
         }
     }
 
@@ -265,10 +274,12 @@ private:
                 const LeastAdvance least =
                     tracing.leastAdvance(at.position, weightCeiling - at.leastWeight, readLength);
                 first.reset(at.position, weightCeiling - at.leastWeight);
+                // The states are kept lightest first, so the first one out of reach ends the position.
                 for (const SettledState& state : at.states) {
-                    if (weightCeiling >= least.settled + state.weight || budget >= least.atEnd + state.weight) {
-                        walkOnFrom(pass, first, state.spot, state.weight);
+                    if (!(weightCeiling >= least.settled + state.weight || budget >= least.atEnd + state.weight)) {
+                        break;
                     }
+                    walkOnFrom(pass, first, state.spot, state.weight);
                 }
             }
         }
@@ -282,6 +293,7 @@ private:
         }
 
         Reached reached;
+        const std::size_t settledBefore = settled.size();
         std::unordered_map<Position, std::size_t> settledThisCall;
         for (const auto& [state, weight] : bestWeights) {
             if (tracing.isSettled(state.position)) {
@@ -299,6 +311,9 @@ private:
                     reached.unsettled.record(state.place, weight + *completion);
                 }
             }
+        }
+        for (std::size_t index = settledBefore; index < settled.size(); ++index) {
+            std::ranges::stable_sort(settled[index].states, {}, &SettledState::weight);
         }
         for (const SettledPosition& at : settled) {
             const std::optional<double> completion = tracing.completionWeight(at.position);
