@@ -39,7 +39,8 @@ concept SpellingTrace = std::equality_comparable<typename T::Position> && std::c
     { trace.completionWeight(position) } -> std::convertible_to<std::optional<double>>;
     // The trace's reading of a character, given as UTF-8.
     { trace.letter(character) } -> std::convertible_to<typename T::Letter>;
-    // The positions reachable by spelling the letter, all within the weight limit.
+    // The positions reachable by spelling the letter, all within the weight limit: those of any higher limit
+    // whose weight is within it, in the same order, so that one answer serves every lower limit.
     {
         trace.advances(letter, position, within)
         } -> std::convertible_to<std::vector<TraceAdvance<typename T::Position>>>;

@@ -5,7 +5,10 @@
 #include "Wordmend/TrieAlphabet.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace velk {
@@ -43,14 +46,62 @@ LandingCosts TraceRanking::landings(const SpotWeights& spots, bool wordsOnly) co
     return landed;
 }
 
-LandingCosts TraceRanking::words(const LandingCosts& landings) const {
-    LandingCosts words;
-    for (const auto& [landing, cost] : landings) {
-        if (trie_.node(landing.nodeIndex).isWord) {
-            words.emplace(landing, cost);
+double TraceRanking::score(const Landing& landing, const EditCost& cost) const {
+    return CorrectionWalk::wordLogFrequency(trie_, landing) - cost.weight;
+}
+
+std::optional<double> TraceRanking::leadingScore(const LandingCosts& candidates, int maxResults) const {
+    const std::size_t wanted = static_cast<std::size_t>(std::max(maxResults, 0));
+    if (wanted == 0 || candidates.size() <= wanted) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<double, const Landing*>> scored;
+    scored.reserve(candidates.size());
+    for (const auto& [landing, cost] : candidates) {
+        const double value = score(landing, cost);
+        // Words after a missing space score with their finished parts; ranking sorts those out.
+        if (landing.committedPartCount > 0 || std::isnan(value)) {
+            return std::nullopt;
+        }
+        scored.emplace_back(value, &landing);
+    }
+    const auto ahead = [](const auto& lhs, const auto& rhs) { return lhs.first > rhs.first; };
+    for (std::size_t room = std::min(scored.size(), wanted * 2);; room = std::min(scored.size(), room * 4)) {
+        std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(room), scored.end(), ahead);
+        // Landings may spell the same word; each word counts once.
+        std::vector<std::string> seen;
+        for (std::size_t index = 0; index < room; ++index) {
+            std::string word = scored[index].second->text();
+            if (std::ranges::find(seen, word) == seen.end()) {
+                seen.push_back(std::move(word));
+                if (seen.size() == wanted) {
+                    return scored[index].first;
+                }
+            }
+        }
+        if (room == scored.size()) {
+            return std::nullopt;
         }
     }
-    return words;
+}
+
+std::optional<double> TraceRanking::bestLogFrequency(const TrieSpot& spot) const {
+    if (spot.mount) {
+        return std::nullopt;
+    }
+    const auto logFrequency = [&](std::uint32_t node) {
+        Landing at;
+        at.nodeIndex = node;
+        return CorrectionWalk::wordLogFrequency(trie_, at);
+    };
+    double best = -std::numeric_limits<double>::infinity();
+    if (trie_.node(spot.nodeIndex).isWord) {
+        best = logFrequency(spot.nodeIndex);
+    }
+    for (const std::uint32_t completion : trie_.bakedCompletions(spot.nodeIndex)) {
+        best = std::max(best, logFrequency(completion));
+    }
+    return best;
 }
 
 std::vector<SpellingCorrection> TraceRanking::ranked(
@@ -59,6 +110,11 @@ std::vector<SpellingCorrection> TraceRanking::ranked(
     std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
     for (const auto& [landing, cost] : settledWords) {
         cost.recordAsBest(candidates, landing);
+    }
+    if (!contextMultiplier) {
+        if (const std::optional<double> leading = leadingScore(candidates, maxResults)) {
+            std::erase_if(candidates, [&](const auto& entry) { return score(entry.first, entry.second) < *leading; });
+        }
     }
     std::vector<SpellingCorrection> results = search_.rank(
         candidates, tracedUserWords, [](const std::string&) { return 0.0; }, contextMultiplier);
@@ -81,9 +137,27 @@ std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> Trac
     const SpotWeights& unsettled, const SpotWeights& settled, int maxResults,
     const CorrectionSearch::ContextMultiplier& contextMultiplier,
     std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
-    const LandingCosts reached = landings(unsettled, false);
     const LandingCosts settledWords = landings(settled, true);
-    return {ranked(words(reached), settledWords, maxResults, contextMultiplier, tracedUserWords),
+    LandingCosts finishedWords = landings(unsettled, true);
+    std::optional<double> leading;
+    if (!contextMultiplier) {
+        // The finished words are candidates with completions too, so a spot whose words all score below the
+        // leading finished score gives no result with completions either.
+        LandingCosts merged = finishedWords;
+        for (const auto& [landing, cost] : settledWords) {
+            cost.recordAsBest(merged, landing);
+        }
+        leading = leadingScore(merged, maxResults);
+    }
+    SpotWeights promising;
+    for (const auto& [spot, weight] : unsettled) {
+        const std::optional<double> best = leading ? bestLogFrequency(spot) : std::nullopt;
+        if (!best || *best - weight >= *leading) {
+            promising.record(spot, weight);
+        }
+    }
+    const LandingCosts reached = landings(promising, false);
+    return {ranked(std::move(finishedWords), settledWords, maxResults, contextMultiplier, tracedUserWords),
             ranked(search_.wordCandidates(reached, CorrectionSearch::WalkReach::correcting), settledWords, maxResults,
                    contextMultiplier, tracedUserWords)};
 }

@@ -42,7 +42,13 @@ public:
 
 private:
     [[nodiscard]] LandingCosts landings(const SpotWeights& spots, bool wordsOnly) const;
-    [[nodiscard]] LandingCosts words(const LandingCosts& landings) const;
+    // Without a context to lift a word, a candidate scoring below the maxResults-th best word cannot be among
+    // the results: this is that score, none when fewer words are candidates.
+    [[nodiscard]] std::optional<double> leadingScore(const LandingCosts& candidates, int maxResults) const;
+    [[nodiscard]] double score(const Landing& landing, const EditCost& cost) const;
+    // The best log frequency among the words the spot's word candidates can give, none for a spot inside an
+    // ending (its landing must be made to tell).
+    [[nodiscard]] std::optional<double> bestLogFrequency(const TrieSpot& spot) const;
     [[nodiscard]] std::vector<SpellingCorrection> ranked(
         LandingCosts candidates, const LandingCosts& settledWords, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,

@@ -142,25 +142,73 @@ private:
         for (const std::uint32_t child : pass.trie.children(spot.nodeIndex)) {
             const std::vector<TraceAdvance<Position>> steps =
                 traceSteps(letters[pass.trie.node(child).code], at, pass.trace, pass.ceiling - weight, beyond);
-            if (steps.empty()) {
+            walkInto(pass, spot, child, steps, weight, std::numeric_limits<double>::infinity());
+        }
+    }
+
+    // The steps past the old settled length from one settled position, asked of the trace once per letter for
+    // all the states kept there: within the limit of the position's lightest state, and cut to each state's
+    // own limit when used.
+    struct FirstSteps {
+        std::vector<std::vector<TraceAdvance<Position>>> byCode =
+            std::vector<std::vector<TraceAdvance<Position>>>(TrieAlphabet::count);
+        std::vector<std::uint8_t> known = std::vector<std::uint8_t>(TrieAlphabet::count);
+        // The lightest of each letter's steps, so that a letter none of whose steps a state can afford is
+        // passed over at a glance.
+        std::vector<double> lightest = std::vector<double>(TrieAlphabet::count);
+        const Position* from = nullptr;
+        double within = 0;
+
+        void reset(const Position& position, double limit) {
+            from = &position;
+            within = limit;
+            std::ranges::fill(known, std::uint8_t{0});
+        }
+    };
+
+    // As walkTrace with "beyond" the read length, for a state kept at the position the first steps are from.
+    void walkOnFrom(const Pass& pass, FirstSteps& first, const TrieSpot& spot, double weight) const {
+        const double within = pass.ceiling - weight;
+        for (const std::uint32_t child : pass.trie.children(spot.nodeIndex)) {
+            const std::uint8_t code = pass.trie.node(child).code;
+            if (!first.known[code]) {
+                first.byCode[code] = traceSteps(letters[code], *first.from, pass.trace, first.within, readLength);
+                first.known[code] = 1;
+                first.lightest[code] = std::numeric_limits<double>::infinity();
+                for (const TraceAdvance<Position>& step : first.byCode[code]) {
+                    first.lightest[code] = std::min(first.lightest[code], step.weight);
+                }
+            }
+            if (first.lightest[code] <= within) {
+                walkInto(pass, spot, child, first.byCode[code], weight, within);
+            }
+        }
+    }
+
+    // Enters the child with each step whose weight is within the limit.
+    void walkInto(const Pass& pass, const TrieSpot& spot, std::uint32_t child,
+                  const std::vector<TraceAdvance<Position>>& steps, double weight, double within) const {
+        if (std::ranges::none_of(steps, [&](const TraceAdvance<Position>& step) { return step.weight <= within; })) {
+            return;
+        }
+        TrieSpot entered{child, spot.mount};
+        if (pass.trie.isGraftRoot(child)) {
+            // An ending whose mount has no price in the loaded dialect cannot be entered from here.
+            const AutocompleteTrie::Mount mount{spot.nodeIndex, child};
+            if (!pass.trie.mountLogPrices()[mount]) {
+                return;
+            }
+            entered.mount = mount;
+        }
+        for (const TraceAdvance<Position>& step : steps) {
+            if (!(step.weight <= within)) {
                 continue;
             }
-            TrieSpot entered{child, spot.mount};
-            if (pass.trie.isGraftRoot(child)) {
-                // An ending whose mount has no price in the loaded dialect cannot be entered from here.
-                const AutocompleteTrie::Mount mount{spot.nodeIndex, child};
-                if (!pass.trie.mountLogPrices()[mount]) {
-                    continue;
-                }
-                entered.mount = mount;
-            }
-            for (const TraceAdvance<Position>& step : steps) {
-                const double total = weight + step.weight;
-                const double limit = pass.trace.isSettled(step.position) ? pass.ceiling : pass.budget;
-                if (total <= limit && pass.bestWeights.size() < pass.stateRoom &&
-                    pass.bestWeights.record(State{entered, step.position}, total)) {
-                    walkTrace(pass, step.position, entered, total, 0);
-                }
+            const double total = weight + step.weight;
+            const double limit = pass.trace.isSettled(step.position) ? pass.ceiling : pass.budget;
+            if (total <= limit && pass.bestWeights.size() < pass.stateRoom &&
+                pass.bestWeights.record(State{entered, step.position}, total)) {
+                walkTrace(pass, step.position, entered, total, 0);
             }
         }
     }
@@ -221,13 +269,17 @@ private:
                 walkTrace(pass, start, spot, 0.0, 0);
             }
         } else {
+            FirstSteps first;
             for (const SettledPosition& at : settled) {
                 const LeastAdvance least =
                     tracing.leastAdvance(at.position, weightCeiling - at.leastWeight, readLength);
+                first.reset(at.position, weightCeiling - at.leastWeight);
+                // The states are kept lightest first, so the first one out of reach ends the position.
                 for (const SettledState& state : at.states) {
-                    if (weightCeiling >= least.settled + state.weight || budget >= least.atEnd + state.weight) {
-                        walkTrace(pass, at.position, state.spot, state.weight, readLength);
+                    if (!(weightCeiling >= least.settled + state.weight || budget >= least.atEnd + state.weight)) {
+                        break;
                     }
+                    walkOnFrom(pass, first, state.spot, state.weight);
                 }
             }
         }
@@ -241,6 +293,7 @@ private:
         }
 
         Reached reached;
+        const std::size_t settledBefore = settled.size();
         std::unordered_map<Position, std::size_t> settledThisCall;
         for (const auto& [state, weight] : bestWeights) {
             if (tracing.isSettled(state.position)) {
@@ -258,6 +311,9 @@ private:
                     reached.unsettled.record(state.place, weight + *completion);
                 }
             }
+        }
+        for (std::size_t index = settledBefore; index < settled.size(); ++index) {
+            std::ranges::stable_sort(settled[index].states, {}, &SettledState::weight);
         }
         for (const SettledPosition& at : settled) {
             const std::optional<double> completion = tracing.completionWeight(at.position);

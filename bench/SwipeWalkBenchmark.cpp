@@ -315,10 +315,17 @@ void SwipeWalk(benchmark::State& state) { runGestures(state, true); }
 // Read once, when the finger lifts.
 void SwipeWalkAtLiftOff(benchmark::State& state) { runGestures(state, false); }
 
-BENCHMARK(SwipeWalk)->DenseRange(4, 10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Every repetition swipes each of the 32 words once, so that all of them count.
+BENCHMARK(SwipeWalk)
+    ->DenseRange(4, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(32)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(SwipeWalkAtLiftOff)
     ->DenseRange(4, 10)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(32)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

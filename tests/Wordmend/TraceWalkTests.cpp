@@ -239,6 +239,32 @@ TEST(TraceWalk, ReadsUserWordsTheTraceSpellsToTheEnd) {
     EXPECT_DOUBLE_EQ(scoreOf(readings.finished, "zap"), std::log(1000.0) - KeySequenceTrace::skipWeight);
 }
 
+TEST(TraceWalk, RanksTheSameWhenOnlyTheLeadingCandidatesAreRanked) {
+    // Without a context the walk ranks only the candidates that can reach the first results; a context that
+    // lifts no word ranks them all, so both must read alike at every limit.
+    const CorrectionSearch::ContextMultiplier liftsNothing = [](const std::string&) { return 1.0; };
+    const std::vector<std::string> traces = {"cat",  "cart", "ca",   "c",   "at",  "crat",
+                                             "caat", "dont", "redo", "bob", "catr"};
+    const std::vector<std::shared_ptr<const AutocompleteTrie>> tries = {fixtureTrie(), testing::graftedTrie()};
+    const std::vector<std::string> graftedTraces = {"walk", "walkin", "walking", "wlking", "talking"};
+    for (std::size_t t = 0; t < tries.size(); ++t) {
+        for (const std::string& keys : t == 0 ? traces : graftedTraces) {
+            for (int limit = 1; limit <= 4; ++limit) {
+                Walk cut(ceiling, 100000);
+                Walk whole(ceiling, 100000);
+                const Walk::Readings read =
+                    cut.lookUpFinishedAndUnfinished(tries[t], traceOf(keys), budget, limit, {}, {});
+                const Walk::Readings all =
+                    whole.lookUpFinishedAndUnfinished(tries[t], traceOf(keys), budget, limit, liftsNothing, {});
+                EXPECT_EQ(read.finished, all.finished) << keys << " " << limit;
+                EXPECT_EQ(read.unfinished, all.unfinished) << keys << " " << limit;
+                Walk single(ceiling, 100000);
+                EXPECT_EQ(single.lookUp(tries[t], traceOf(keys), budget, limit, true, {}, {}), all.unfinished) << keys;
+            }
+        }
+    }
+}
+
 TEST(TraceWalk, AppliesTheContextAndTheLimit) {
     const auto trie = fixtureTrie();
     Walk walk(ceiling, 100000);
