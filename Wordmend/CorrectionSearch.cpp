@@ -245,10 +245,10 @@ std::vector<ExactMatch> CorrectionSearch::exactMatches(std::string_view foldedWo
 
     std::vector<ExactMatch> matches;
     matches.reserve(found.size());
-    for (const auto& [word, frequency] : found) {
+    for (const std::pair<std::string, std::int64_t>& entry : found) {
         const bool isUserWord =
-            std::ranges::any_of(userWords, [&](const UserWord& userWord) { return userWord.spelling == word; });
-        matches.push_back({rendered(word, rendering), frequency, isUserWord});
+            std::ranges::any_of(userWords, [&](const UserWord& userWord) { return userWord.spelling == entry.first; });
+        matches.push_back({rendered(entry.first, rendering), entry.second, isUserWord});
     }
     return matches;
 }
@@ -304,8 +304,8 @@ LookupResult CorrectionSearch::lookUp(std::string_view word, std::span<const Spe
         word, rules, lengthPenaltyExponent, adjacencyNeighbors, reachableLigatures, contextMultiplier, userWords,
         WalkReach::correcting, preferring ? std::nullopt : std::optional<std::size_t>(kept));
     if (preferring) {
-        std::ranges::stable_partition(
-            ranked.corrections, [&](const SpellingCorrection& correction) { return preferring(correction.word); });
+        std::stable_partition(ranked.corrections.begin(), ranked.corrections.end(),
+                              [&](const SpellingCorrection& correction) { return preferring(correction.word); });
     }
 
     LookupResult result;
