@@ -32,6 +32,19 @@ LandingCosts walkFromSeeds(const AutocompleteTrie& trie, const TypedCharacters& 
     return landings;
 }
 
+// Callers pass the same rules search after search, and building a matcher splits every source into
+// characters, so each thread keeps the matcher of the last rules it searched with. The walk copies what it
+// needs from the matches before anything else can search on this thread.
+const SpellingRuleMatcher& matcherFor(std::span<const SpellingCorrectionRule> rules) {
+    thread_local std::vector<SpellingCorrectionRule> matchedRules;
+    thread_local SpellingRuleMatcher matcher;
+    if (!std::ranges::equal(rules, matchedRules)) {
+        matcher = SpellingRuleMatcher(rules);
+        matchedRules.assign(rules.begin(), rules.end());
+    }
+    return matcher;
+}
+
 // Whether the key's first characters are the typed ones (whole grapheme clusters, not bytes).
 bool beginsWith(std::string_view key, const std::vector<std::string>& typed, std::size_t& keyCharacterCount) {
     const std::vector<std::string> characters = text::graphemes(key);
@@ -79,8 +92,7 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     const std::string folded = AutocompleteTrie::foldingApostrophes(word);
     const TypedCharacters typed = TypedCharacters::prepare(folded);
     const int typedCount = static_cast<int>(typed.size());
-    const SpellingRuleMatcher matcher(rules);
-    const LandingCosts landings = walkFromSeeds(trie_, typed, SpellingTuning::editBudget(typedCount), matcher,
+    const LandingCosts landings = walkFromSeeds(trie_, typed, SpellingTuning::editBudget(typedCount), matcherFor(rules),
                                                 adjacencyNeighbors, reachableLigatures);
 
     LandingCosts candidates = wordCandidates(landings, reach);
@@ -245,10 +257,10 @@ std::vector<ExactMatch> CorrectionSearch::exactMatches(std::string_view foldedWo
 
     std::vector<ExactMatch> matches;
     matches.reserve(found.size());
-    for (const auto& [word, frequency] : found) {
+    for (const std::pair<std::string, std::int64_t>& entry : found) {
         const bool isUserWord =
-            std::ranges::any_of(userWords, [&](const UserWord& userWord) { return userWord.spelling == word; });
-        matches.push_back({rendered(word, rendering), frequency, isUserWord});
+            std::ranges::any_of(userWords, [&](const UserWord& userWord) { return userWord.spelling == entry.first; });
+        matches.push_back({rendered(entry.first, rendering), entry.second, isUserWord});
     }
     return matches;
 }
@@ -304,8 +316,8 @@ LookupResult CorrectionSearch::lookUp(std::string_view word, std::span<const Spe
         word, rules, lengthPenaltyExponent, adjacencyNeighbors, reachableLigatures, contextMultiplier, userWords,
         WalkReach::correcting, preferring ? std::nullopt : std::optional<std::size_t>(kept));
     if (preferring) {
-        std::ranges::stable_partition(
-            ranked.corrections, [&](const SpellingCorrection& correction) { return preferring(correction.word); });
+        std::stable_partition(ranked.corrections.begin(), ranked.corrections.end(),
+                              [&](const SpellingCorrection& correction) { return preferring(correction.word); });
     }
 
     LookupResult result;

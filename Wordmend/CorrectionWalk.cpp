@@ -111,11 +111,15 @@ bool cross(const AutocompleteTrie& trie, std::span<const std::uint8_t> codes, La
     return true;
 }
 
-// The codes of the text's characters; none when any has no code.
+// The codes of the text's characters; none when any has no code. Only a character of one scalar has a code,
+// so text with fewer characters than scalars has none, and otherwise its scalars are its characters.
 std::optional<std::vector<std::uint8_t>> codesOf(std::string_view text) {
+    if (!text::isValidUTF8(text) || text::graphemeCount(text) != text::scalarCount(text)) {
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> codes;
-    for (const std::string& character : text::graphemes(text)) {
-        const std::optional<std::uint8_t> code = TrieAlphabet::code(character);
+    for (const char32_t scalar : text::scalars(text)) {
+        const std::optional<std::uint8_t> code = TrieAlphabet::code(scalar);
         if (!code) {
             return std::nullopt;
         }

@@ -150,16 +150,15 @@ std::size_t searchAll(const CorrectionSearch& searcher, const std::vector<Misspe
     return offered;
 }
 
-void ShavianCorrectionSearch(benchmark::State& state) {
-    const LoadedTrie& loaded = loadedTrie("shavian");
+// Times the search alone on every word of the list, as often as the benchmark iterates.
+void timeSearches(benchmark::State& state, const std::string& script, const Search& search, std::string_view file) {
+    const LoadedTrie& loaded = loadedTrie(script);
     if (!loaded.trie->isBuilt()) {
         state.SkipWithError(loaded.failure.c_str());
         return;
     }
     const CorrectionSearch searcher(*loaded.trie);
-    const Search search{SpellingCorrectionRules::directedRules(), SpellingTuning::shavianLengthPenaltyExponent,
-                        imperialGoodCompanionNeighbours()};
-    const std::vector<Misspelling> words = misspellings("shavian-misspellings.tsv");
+    const std::vector<Misspelling> words = misspellings(file);
     Timings timings;
     std::size_t offered = 0;
     for (auto _ : state) {
@@ -167,6 +166,21 @@ void ShavianCorrectionSearch(benchmark::State& state) {
     }
     state.counters["words"] = static_cast<double>(words.size());
     report(state, timings, offered, words.size() * state.iterations(), "");
+}
+
+void ShavianCorrectionSearch(benchmark::State& state) {
+    timeSearches(state, "shavian",
+                 {SpellingCorrectionRules::directedRules(), SpellingTuning::shavianLengthPenaltyExponent,
+                  imperialGoodCompanionNeighbours()},
+                 "shavian-misspellings.tsv");
+}
+
+// The Latin search alone, for quick measurements without hunspell's minute.
+void LatinCorrectionSearch(benchmark::State& state) {
+    timeSearches(state, "latin",
+                 {LatinSpellingCorrectionRules::directedRules(), SpellingTuning::latinLengthPenaltyExponent,
+                  LatinKeyboardAdjacency::qwertyNeighbors()},
+                 "latin-misspellings.tsv");
 }
 
 // Both go through the same words in the same run, each in a pass of its own so that neither works in
@@ -206,4 +220,5 @@ void LatinCorrectionSearchAgainstHunspell(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ShavianCorrectionSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LatinCorrectionSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LatinCorrectionSearchAgainstHunspell)->Unit(benchmark::kMillisecond)->Iterations(1);

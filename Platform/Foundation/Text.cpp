@@ -217,7 +217,33 @@ std::vector<std::string> graphemes(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// The clusters of text made only of ASCII and Shavian letters (U+10450 to U+1047F), none when it holds
+// anything else. None of these scalars extends, joins, prepends or pairs with a neighbour, so each is a
+// cluster of its own but for CR followed by LF, and ICU need not be asked.
+std::optional<std::size_t> asciiAndShavianClusterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++count) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]); };
+        if (byte(i) < 0x80) {
+            i += byte(i) == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n' ? 2 : 1;
+        } else if (i + 3 < utf8.size() && byte(i) == 0xF0 && byte(i + 1) == 0x90 && byte(i + 2) == 0x91 &&
+                   byte(i + 3) >= 0x90 && byte(i + 3) <= 0xBF) {
+            i += 4;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
 std::size_t graphemeCount(std::string_view utf8) {
+    if (const std::optional<std::size_t> simple = asciiAndShavianClusterCount(utf8)) {
+        return *simple;
+    }
     std::size_t count = 0;
     const Clusters clusters(utf8);
     clusters->first();

@@ -52,6 +52,29 @@ TEST(Text, CountsEachUnitSeparately) {
     }
 }
 
+// ASCII and Shavian letters are counted without ICU: every pair of them must split as ICU splits it, and a
+// following mark or joiner must still be counted by ICU.
+TEST(Text, CountsAsciiAndShavianClustersAsTheBreakIteratorFindsThem) {
+    std::vector<std::string> scalars;
+    for (char32_t c = 0; c < 0x80; ++c) {
+        scalars.push_back(utf8(c));
+    }
+    for (char32_t c = 0x10450; c <= 0x1047F; ++c) {
+        scalars.push_back(utf8(c));
+    }
+    for (const std::string& first : scalars) {
+        for (const std::string& second : scalars) {
+            const std::string text = first + second;
+            ASSERT_EQ(graphemeCount(text), graphemes(text).size()) << text;
+        }
+    }
+    for (const std::string& joining : {std::string("\u0301"), std::string("\u200D"), std::string("\U0001F3FB")}) {
+        for (const std::string& text : {"ab" + joining, sure + ah + joining, "a" + joining + "b"}) {
+            EXPECT_EQ(graphemeCount(text), graphemes(text).size()) << text;
+        }
+    }
+}
+
 TEST(Text, SplitsExtendedGraphemeClusters) {
     const std::string text = "a" + sure + eAcute + "\r\n" + familyEmoji + ah + "\u0308";
     const std::vector<std::string> expected = {"a", sure, eAcute, "\r\n", familyEmoji, ah + "\u0308"};

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace velk {
 namespace {
@@ -76,6 +77,26 @@ TEST(CorrectionSearch, CorrectsTypicalSlips) {
         EXPECT_EQ(result.corrections.front().substitutionCount, 1) << c.typed;
         EXPECT_FALSE(result.isValidWord) << c.typed;
     }
+}
+
+// Rules changed between searches, even in place, are the rules searched with.
+TEST(CorrectionSearch, SearchesWithTheRulesOfEachCall) {
+    std::vector<SpellingCorrectionRule> rules = {{.source = "f", .replacement = "ph", .weight = 3.0}};
+    const auto bestFor = [&](std::string_view typed) {
+        const LookupResult result =
+            CorrectionSearch(fixtureTrie())
+                .lookUp(typed, rules, SpellingTuning::latinLengthPenaltyExponent, {}, {}, 1, {}, {}, {});
+        return result.corrections.empty() ? std::optional<SpellingCorrection>() : result.corrections.front();
+    };
+    ASSERT_TRUE(bestFor("fone"));
+    EXPECT_DOUBLE_EQ(bestFor("fone")->score, std::log(140.0) - 3.0 - 0.1);
+    rules.front().weight = 1.0;
+    ASSERT_TRUE(bestFor("fone"));
+    EXPECT_DOUBLE_EQ(bestFor("fone")->score, std::log(140.0) - 1.0 - 0.1);
+    rules.front().replacement = "f";
+    EXPECT_FALSE(bestFor("fone"));
+    rules.clear();
+    EXPECT_FALSE(bestFor("fone"));
 }
 
 TEST(CorrectionSearch, ReadsTwoWordsTypedWithoutASpace) {
