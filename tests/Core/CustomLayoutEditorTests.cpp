@@ -4,6 +4,7 @@
 #include "Core/LayoutMappingError.hpp"
 #include "Core/LayoutResolver.hpp"
 #include "Core/LayoutTemplateFixture.hpp"
+#include "support/ThrownError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ using EditedFace = CustomLayoutEditor::EditedFace;
 CustomLayoutEditor freshEditor() { return CustomLayoutEditor::copying(testing::fixtureTemplate(), std::nullopt); }
 
 std::optional<LayoutMappingError> refusal(const std::function<void()>& edit) {
-    try {
-        edit();
-    } catch (const LayoutMappingError& error) {
-        return error;
-    }
-    return std::nullopt;
+    return testing::thrown<LayoutMappingError>(edit);
 }
 
 std::optional<std::string> tap(const CustomLayoutEditor& editor, const std::string& token,

@@ -8,6 +8,7 @@
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
 #include "support/TemporaryDirectory.hpp"
+#include "support/ThrownError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,9 @@ using Layout = UserSettings::KeyboardLayout;
 
 const std::filesystem::path fixtures = std::filesystem::path(VELK_TEST_FIXTURES) / "exchange";
 
-template <class ErrorType>
-std::optional<ErrorType> thrown(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const ErrorType& error) {
-        return error;
-    }
-    return std::nullopt;
+std::optional<LayoutFileError> refusal(const std::function<void()>& step) {
+    return testing::thrown<LayoutFileError>(step);
 }
-
-std::optional<LayoutFileError> refusal(const std::function<void()>& step) { return thrown<LayoutFileError>(step); }
 
 // The shipped template, as the importer loads it.
 LayoutTemplate shipped(Layout layout) {
@@ -100,7 +93,7 @@ TEST(CustomLayoutFile, RefusesWhatIsNoRegularFileOrTooLargeBeforeReadingIt) {
     EXPECT_EQ(refusal([&] { (void)CustomLayoutFile::layoutInFile(largeFile, nullptr); }), LayoutFileError::tooLarge());
     EXPECT_EQ(refusal([&] { (void)readBack(large); }), LayoutFileError::tooLarge());
 
-    const auto missing = thrown<files::FileError>(
+    const auto missing = testing::thrown<files::FileError>(
         [&] { (void)CustomLayoutFile::layoutInFile(folder.path() / "gone.velklayout", nullptr); });
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->code, ENOENT);
