@@ -50,56 +50,74 @@ double TraceRanking::score(const Landing& landing, const EditCost& cost) const {
     return CorrectionWalk::wordLogFrequency(trie_, landing) - cost.weight;
 }
 
-std::optional<double> TraceRanking::leadingScore(const LandingCosts& candidates, int maxResults) const {
-    const std::size_t wanted = static_cast<std::size_t>(std::max(maxResults, 0));
-    if (wanted == 0 || candidates.size() <= wanted) {
-        return std::nullopt;
-    }
-    std::vector<std::pair<double, const Landing*>> scored;
+std::optional<std::vector<TraceRanking::Scored>> TraceRanking::scored(const LandingCosts& candidates) const {
+    std::vector<Scored> scored;
     scored.reserve(candidates.size());
     for (const auto& [landing, cost] : candidates) {
-        const double value = score(landing, cost);
-        // Words after a missing space score with their finished parts; ranking sorts those out.
-        if (landing.committedPartCount > 0 || std::isnan(value)) {
+        if (landing.committedPartCount > 0) {
             return std::nullopt;
         }
-        scored.emplace_back(value, &landing);
+        scored.push_back({score(landing, cost), &landing, nullptr});
     }
-    const auto ahead = [](const auto& lhs, const auto& rhs) { return lhs.first > rhs.first; };
-    for (std::size_t room = std::min(scored.size(), wanted * 2);; room = std::min(scored.size(), room * 4)) {
-        std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(room), scored.end(), ahead);
+    return scored;
+}
+
+std::optional<double> TraceRanking::leadingScore(std::vector<Scored> candidates, int maxResults) const {
+    const std::size_t wanted = static_cast<std::size_t>(std::max(maxResults, 0));
+    if (wanted == 0 || candidates.size() <= wanted ||
+        std::ranges::any_of(candidates, [](const Scored& candidate) { return std::isnan(candidate.score); })) {
+        return std::nullopt;
+    }
+    const auto ahead = [](const Scored& lhs, const Scored& rhs) { return lhs.score > rhs.score; };
+    for (std::size_t room = std::min(candidates.size(), wanted * 2);; room = std::min(candidates.size(), room * 4)) {
+        std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(room), candidates.end(),
+                          ahead);
         // Landings may spell the same word; each word counts once.
         std::vector<std::string> seen;
         for (std::size_t index = 0; index < room; ++index) {
-            std::string word = scored[index].second->text();
+            const Scored& candidate = candidates[index];
+            std::string word = candidate.landing ? candidate.landing->text() : landing(*candidate.spot)->text();
             if (std::ranges::find(seen, word) == seen.end()) {
                 seen.push_back(std::move(word));
                 if (seen.size() == wanted) {
-                    return scored[index].first;
+                    return candidate.score;
                 }
             }
         }
-        if (room == scored.size()) {
+        if (room == candidates.size()) {
             return std::nullopt;
         }
     }
 }
 
-std::optional<double> TraceRanking::bestLogFrequency(const TrieSpot& spot) const {
-    if (spot.mount) {
+std::optional<double> TraceRanking::logFrequency(const TrieSpot& spot) const {
+    Landing at;
+    if (!spot.mount) {
+        at.nodeIndex = spot.nodeIndex;
+        return CorrectionWalk::wordLogFrequency(trie_, at);
+    }
+    at.nodeIndex = spot.mount->stem;
+    const std::optional<Landing> entered = CorrectionWalk::graftEntry(trie_, spot.mount->graftRoot, at);
+    if (!entered) {
         return std::nullopt;
     }
-    const auto logFrequency = [&](std::uint32_t node) {
-        Landing at;
-        at.nodeIndex = node;
-        return CorrectionWalk::wordLogFrequency(trie_, at);
-    };
+    return CorrectionWalk::wordLogFrequency(trie_, *entered);
+}
+
+double TraceRanking::bestLogFrequency(const TrieSpot& spot) const {
     double best = -std::numeric_limits<double>::infinity();
-    if (trie_.node(spot.nodeIndex).isWord) {
-        best = logFrequency(spot.nodeIndex);
+    const std::optional<double> own = logFrequency(spot);
+    if (!own) {
+        return best;
     }
-    for (const std::uint32_t completion : trie_.bakedCompletions(spot.nodeIndex)) {
-        best = std::max(best, logFrequency(completion));
+    if (trie_.node(spot.nodeIndex).isWord) {
+        best = *own;
+    }
+    if (!spot.mount) {
+        // Completions are given outside endings only.
+        for (const std::uint32_t completion : trie_.bakedCompletions(spot.nodeIndex)) {
+            best = std::max(best, *logFrequency(TrieSpot{completion, std::nullopt}));
+        }
     }
     return best;
 }
@@ -112,7 +130,9 @@ std::vector<SpellingCorrection> TraceRanking::ranked(
         cost.recordAsBest(candidates, landing);
     }
     if (!contextMultiplier) {
-        if (const std::optional<double> leading = leadingScore(candidates, maxResults)) {
+        std::optional<std::vector<Scored>> scoredCandidates = scored(candidates);
+        if (const std::optional<double> leading =
+                scoredCandidates ? leadingScore(std::move(*scoredCandidates), maxResults) : std::nullopt) {
             std::erase_if(candidates, [&](const auto& entry) { return score(entry.first, entry.second) < *leading; });
         }
     }
@@ -138,24 +158,35 @@ std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> Trac
     const CorrectionSearch::ContextMultiplier& contextMultiplier,
     std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
     const LandingCosts settledWords = landings(settled, true);
-    LandingCosts finishedWords = landings(unsettled, true);
     std::optional<double> leading;
     if (!contextMultiplier) {
         // The finished words are candidates with completions too, so a spot whose words all score below the
-        // leading finished score gives no result with completions either.
-        LandingCosts merged = finishedWords;
-        for (const auto& [landing, cost] : settledWords) {
-            cost.recordAsBest(merged, landing);
+        // leading finished score gives no result with completions either. Only the leading spots are landed.
+        if (std::optional<std::vector<Scored>> candidates = scored(settledWords)) {
+            for (const auto& [spot, weight] : unsettled) {
+                if (trie_.node(spot.nodeIndex).isWord) {
+                    if (const std::optional<double> own = logFrequency(spot)) {
+                        candidates->push_back({*own - weight, nullptr, &spot});
+                    }
+                }
+            }
+            leading = leadingScore(std::move(*candidates), maxResults);
         }
-        leading = leadingScore(merged, maxResults);
     }
+    SpotWeights finishing;
     SpotWeights promising;
     for (const auto& [spot, weight] : unsettled) {
-        const std::optional<double> best = leading ? bestLogFrequency(spot) : std::nullopt;
-        if (!best || *best - weight >= *leading) {
-            promising.record(spot, weight);
+        if (leading && !(bestLogFrequency(spot) - weight >= *leading)) {
+            continue;
+        }
+        promising.record(spot, weight);
+        const std::optional<double> own =
+            trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>();
+        if (own && (!leading || *own - weight >= *leading)) {
+            finishing.record(spot, weight);
         }
     }
+    LandingCosts finishedWords = landings(finishing, true);
     const LandingCosts reached = landings(promising, false);
     return {ranked(std::move(finishedWords), settledWords, maxResults, contextMultiplier, tracedUserWords),
             ranked(search_.wordCandidates(reached, CorrectionSearch::WalkReach::correcting), settledWords, maxResults,

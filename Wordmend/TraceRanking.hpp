@@ -42,13 +42,22 @@ public:
 
 private:
     [[nodiscard]] LandingCosts landings(const SpotWeights& spots, bool wordsOnly) const;
+    // A candidate by its score without context, with the landing or the spot that spells its word.
+    struct Scored {
+        double score = 0;
+        const Landing* landing = nullptr;
+        const TrieSpot* spot = nullptr;
+    };
     // Without a context to lift a word, a candidate scoring below the maxResults-th best word cannot be among
     // the results: this is that score, none when fewer words are candidates.
-    [[nodiscard]] std::optional<double> leadingScore(const LandingCosts& candidates, int maxResults) const;
+    [[nodiscard]] std::optional<double> leadingScore(std::vector<Scored> candidates, int maxResults) const;
+    // None when a candidate is not scored by its own word alone (one after a missing space).
+    [[nodiscard]] std::optional<std::vector<Scored>> scored(const LandingCosts& candidates) const;
     [[nodiscard]] double score(const Landing& landing, const EditCost& cost) const;
-    // The best log frequency among the words the spot's word candidates can give, none for a spot inside an
-    // ending (its landing must be made to tell).
-    [[nodiscard]] std::optional<double> bestLogFrequency(const TrieSpot& spot) const;
+    // The log frequency of the word at the spot, none for a spot that gives no landing.
+    [[nodiscard]] std::optional<double> logFrequency(const TrieSpot& spot) const;
+    // The best log frequency among the words that the spot's landing and its completions give.
+    [[nodiscard]] double bestLogFrequency(const TrieSpot& spot) const;
     [[nodiscard]] std::vector<SpellingCorrection> ranked(
         LandingCosts candidates, const LandingCosts& settledWords, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
