@@ -532,9 +532,13 @@ void CorrectionWalk::Places::replay(const Landing& finished, double finishedLogF
                                     std::span<const Restarted> restarted) {
     const std::string prefix =
         finished.completedPrefix + finished.spelledWord + std::string(SpellingTuning::rootReentrySeparator);
+    Landing landing;  // one for all, so that its strings keep their storage
     for (const Restarted& place : restarted) {
-        Landing landing = place.landing;
-        landing.completedPrefix = prefix + place.landing.completedPrefix;
+        landing.nodeIndex = place.landing.nodeIndex;
+        landing.completedPrefix.assign(prefix).append(place.landing.completedPrefix);
+        landing.spelledWord.assign(place.landing.spelledWord);
+        landing.mount = place.landing.mount;
+        landing.graftLogFrequency = place.landing.graftLogFrequency;
         landing.committedPartCount = finished.committedPartCount + 1 + place.landing.committedPartCount;
         EditCost cost = place.cost;
         cost.weight = atRestart.weight + place.cost.weight;
@@ -548,10 +552,11 @@ void CorrectionWalk::Places::replay(const Landing& finished, double finishedLogF
             cost.recordAsBest(*landings_, landing);
             continue;
         }
+        landing.committedLogFrequencySum = 0.0;
         std::vector<double> logFrequencies{finishedLogFrequency};
         logFrequencies.insert(logFrequencies.end(), place.finishedLogFrequencies.begin(),
                               place.finishedLogFrequencies.end());
-        restarted_->push_back({std::move(landing), std::move(logFrequencies), cost});
+        restarted_->push_back({landing, std::move(logFrequencies), cost});
     }
 }
 
