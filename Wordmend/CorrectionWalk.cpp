@@ -6,6 +6,7 @@
 #include "Wordmend/TrieAlphabet.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -142,9 +143,18 @@ std::vector<std::uint8_t> codesOf(const CharacterNeighbors& map, const std::stri
     return codes;
 }
 
+// Looked up once: every insertion step asks.
+const std::array<std::optional<std::uint8_t>, SpellingTuning::insertableSeparators.size()> insertableSeparatorCodes =
+    [] {
+        std::array<std::optional<std::uint8_t>, SpellingTuning::insertableSeparators.size()> codes;
+        std::ranges::transform(SpellingTuning::insertableSeparators, codes.begin(),
+                               [](std::string_view separator) { return TrieAlphabet::code(separator); });
+        return codes;
+    }();
+
 bool isInsertableSeparator(std::uint8_t code) {
-    return std::ranges::any_of(SpellingTuning::insertableSeparators,
-                               [&](std::string_view separator) { return TrieAlphabet::code(separator) == code; });
+    return std::ranges::find(insertableSeparatorCodes, std::optional<std::uint8_t>(code)) !=
+           insertableSeparatorCodes.end();
 }
 
 const std::uint8_t namerDotCode = *TrieAlphabet::code(U'\u00B7');
