@@ -175,8 +175,12 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
             visit(visit);
             continue;
         }
-        for (const std::uint32_t completion : trie_.bakedCompletions(landing.nodeIndex)) {
-            Landing completed = landing;
+        const std::span<const std::uint32_t> completions = trie_.bakedCompletions(landing.nodeIndex);
+        if (completions.empty()) {
+            continue;
+        }
+        Landing completed = landing;
+        for (const std::uint32_t completion : completions) {
             completed.nodeIndex = completion;
             completed.spelledWord = trie_.surface(completion, landing.nodeIndex, landing.spelledWord);
             completionCost.recordAsBest(candidates, completed);

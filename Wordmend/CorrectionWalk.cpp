@@ -6,6 +6,7 @@
 #include "Wordmend/TrieAlphabet.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -142,12 +143,61 @@ std::vector<std::uint8_t> codesOf(const CharacterNeighbors& map, const std::stri
     return codes;
 }
 
+// Looked up once: every insertion step asks.
+const std::array<std::optional<std::uint8_t>, SpellingTuning::insertableSeparators.size()> insertableSeparatorCodes =
+    [] {
+        std::array<std::optional<std::uint8_t>, SpellingTuning::insertableSeparators.size()> codes;
+        std::ranges::transform(SpellingTuning::insertableSeparators, codes.begin(),
+                               [](std::string_view separator) { return TrieAlphabet::code(separator); });
+        return codes;
+    }();
+
 bool isInsertableSeparator(std::uint8_t code) {
-    return std::ranges::any_of(SpellingTuning::insertableSeparators,
-                               [&](std::string_view separator) { return TrieAlphabet::code(separator) == code; });
+    return std::ranges::find(insertableSeparatorCodes, std::optional<std::uint8_t>(code)) !=
+           insertableSeparatorCodes.end();
 }
 
 const std::uint8_t namerDotCode = *TrieAlphabet::code(U'\u00B7');
+
+// Calls back with every word at or below the landing at the same cost.
+template <class Record>
+void recordEndingsInto(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost, Record&& record) {
+    Landing current = landing;
+    const auto visit = [&](const auto& self) -> void {
+        if (trie.node(current.nodeIndex).isWord) {
+            record(current, cost);
+        }
+        const Saved saved = save(current);
+        for (const std::uint32_t child : trie.children(saved.nodeIndex)) {
+            descend(trie, current, child);
+            self(self);
+            restore(current, saved);
+        }
+    };
+    visit(visit);
+}
+
+// Calls back with every word of every priced ending grafted below the landing, one more edit each.
+template <class Record>
+void expandInflectionsInto(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost,
+                           Record&& record) {
+    EditCost inflected = cost;
+    inflected.editCount += 1;
+    Landing mounted = landing;
+    for (const std::uint32_t child : trie.children(landing.nodeIndex)) {
+        if (trie.isGraftRoot(child) && enterGraft(trie, mounted, child)) {
+            recordEndingsInto(trie, mounted, inflected, record);
+            mounted = landing;
+        }
+    }
+}
+
+// Sums of these weights are exact: multiples of 2^-16 below 2^20, so far from the 53 bits of a double.
+bool addsExactly(double weight) {
+    const double scaled = std::ldexp(weight, 16);
+    return std::isfinite(weight) && std::abs(weight) <= 0x1p20 && scaled == std::trunc(scaled) &&
+           !(weight == 0.0 && std::signbit(weight));
+}
 
 EditCost withWeight(EditCost cost, double added) {
     cost.weight += added;
@@ -195,6 +245,7 @@ CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacte
         }
         forEachMatchingChild(trie, AutocompleteTrie::rootIndex, at.code, at.caseSwap,
                              [&](std::uint32_t child) { at.rootChildren.push_back(child); });
+        replaysRestarts_ = replaysRestarts_ && std::ranges::all_of(at.rules, addsExactly, &RuleStep::weight);
         positions_.push_back(std::move(at));
     }
     childrenAt_.resize(n);
@@ -203,23 +254,25 @@ CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacte
 void CorrectionWalk::walk(std::size_t position, const Landing& landing, const EditCost& cost,
                           LandingCosts& landings) const {
     Landing current = landing;
-    step(position, current, cost, landings);
+    Places places(landings);
+    step(position, current, cost, places);
 }
 
 // Most steps look among the children of the current node: they are read from the trie once per step.
-void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const {
+void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost& cost, Places& places) const {
     if (!std::isfinite(cost.weight)) {
         return;
     }
     if (position == typed_.size()) {
         const double slipCompletion = cost.correctedASlip ? SpellingTuning::slipCompletionEditWeight : 0.0;
-        expandInflections(trie_, landing, withWeight(cost, slipCompletion), landings);
-        cost.recordAsBest(landings, landing);
+        expandInflectionsInto(trie_, landing, withWeight(cost, slipCompletion),
+                              [&](const Landing& ending, const EditCost& at) { places.record(ending, at); });
+        places.record(landing, cost);
         return;
     }
     const TypedPosition& at = positions_[position];
     if (cost.editCount >= editBudget_ && position + 1 < typed_.size()) {
-        followTyped(position, landing, cost, landings);
+        followTyped(position, landing, cost, places);
         return;
     }
     // Every step consumes a typed character, so no two steps at one position are under way at once.
@@ -229,9 +282,9 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
         children.push_back({child, trie_.node(child).code});
     }
 
-    exactSteps(position, children, landing, cost, landings);
+    exactSteps(position, children, landing, cost, places);
     if (position + 1 == typed_.size()) {
-        ligatureSteps(at, children, landing, cost, landings);
+        ligatureSteps(at, children, landing, cost, places);
     }
     if (cost.editCount >= editBudget_) {
         return;
@@ -240,23 +293,22 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
     slip.editCount += 1;
     slip.correctedASlip = true;
 
-    ruleSteps(position, landing, slip, landings);
-    substitutionSteps(position, children, landing, slip, landings);
-    transpositionSteps(position, children, landing, slip, landings);
+    ruleSteps(position, landing, slip, places);
+    substitutionSteps(position, children, landing, slip, places);
+    transpositionSteps(position, children, landing, slip, places);
     if (std::isfinite(at.deletionWeight)) {
-        step(position + 1, landing, withWeight(slip, at.deletionWeight), landings);
+        step(position + 1, landing, withWeight(slip, at.deletionWeight), places);
     }
-    insertionSteps(position, children, landing, slip, landings);
+    insertionSteps(position, children, landing, slip, places);
     if (at.isRemovableSeparator) {
-        step(position + 1, landing, withWeight(slip, SpellingTuning::separatorInsertionEditWeight), landings);
+        step(position + 1, landing, withWeight(slip, SpellingTuning::separatorInsertionEditWeight), places);
     }
-    rootReentrySteps(position, landing, slip, landings);
+    rootReentrySteps(position, landing, slip, places);
 }
 
 // Out of edits before the last character (most steps are), only the typed characters themselves can
 // follow: while exactly one child spells each, and it is no graft root, the path is followed in a loop.
-void CorrectionWalk::followTyped(std::size_t position, Landing& landing, const EditCost& cost,
-                                 LandingCosts& landings) const {
+void CorrectionWalk::followTyped(std::size_t position, Landing& landing, const EditCost& cost, Places& places) const {
     const Saved saved = save(landing);
     std::size_t p = position;
     for (; p + 1 < typed_.size(); ++p) {
@@ -279,19 +331,19 @@ void CorrectionWalk::followTyped(std::size_t position, Landing& landing, const E
         }
         if (several || trie_.isGraftRoot(*only)) {
             forEachMatchingChild(trie_, landing.nodeIndex, at.code, at.caseSwap,
-                                 [&](std::uint32_t child) { enterTyped(p + 1, child, landing, cost, landings); });
+                                 [&](std::uint32_t child) { enterTyped(p + 1, child, landing, cost, places); });
             restore(landing, saved);
             return;
         }
         descend(trie_, landing, *only);
     }
-    step(p, landing, cost, landings);
+    step(p, landing, cost, places);
     restore(landing, saved);
 }
 
 // Enters the child and walks on at the position, an entered graft root adding an edit and a typed ending.
 void CorrectionWalk::enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost,
-                                LandingCosts& landings) const {
+                                Places& places) const {
     const Saved saved = save(landing);
     const bool graftRoot = trie_.isGraftRoot(child);
     if (!enter(trie_, landing, child, graftRoot)) {
@@ -301,23 +353,23 @@ void CorrectionWalk::enterTyped(std::size_t position, std::uint32_t child, Landi
         cost.editCount += 1;
         cost.typedEndingCount += 1;
     }
-    step(position, landing, cost, landings);
+    step(position, landing, cost, places);
     restore(landing, saved);
 }
 
 void CorrectionWalk::exactSteps(std::size_t position, std::span<const Child> children, Landing& landing,
-                                const EditCost& cost, LandingCosts& landings) const {
+                                const EditCost& cost, Places& places) const {
     const TypedPosition& at = positions_[position];
     for (const Child& child : children) {
         if (child.code == at.code || child.code == at.caseSwap) {
-            enterTyped(position + 1, child.index, landing, cost, landings);
+            enterTyped(position + 1, child.index, landing, cost, places);
         }
     }
 }
 
 // A ligature that typing on from the last character would form lands without consuming anything more.
 void CorrectionWalk::ligatureSteps(const TypedPosition& at, std::span<const Child> children, Landing& landing,
-                                   const EditCost& cost, LandingCosts& landings) const {
+                                   const EditCost& cost, Places& places) const {
     const Saved saved = save(landing);
     for (const std::uint8_t code : at.ligatureCodes) {
         const Child* child = firstWithCode(children, code);
@@ -330,26 +382,25 @@ void CorrectionWalk::ligatureSteps(const TypedPosition& at, std::span<const Chil
             next.editCount += 1;
             next.typedEndingCount += 1;
         }
-        next.recordAsBest(landings, landing);
+        places.record(landing, next);
         restore(landing, saved);
     }
 }
 
-void CorrectionWalk::ruleSteps(std::size_t position, Landing& landing, const EditCost& slip,
-                               LandingCosts& landings) const {
+void CorrectionWalk::ruleSteps(std::size_t position, Landing& landing, const EditCost& slip, Places& places) const {
     const Saved saved = save(landing);
     for (const RuleStep& rule : positions_[position].rules) {
         EditCost next = withWeight(slip, rule.weight);
         if (!cross(trie_, rule.replacementCodes, landing, next.editCount)) {
             continue;
         }
-        step(position + rule.sourceLength, landing, next, landings);
+        step(position + rule.sourceLength, landing, next, places);
         restore(landing, saved);
     }
 }
 
 void CorrectionWalk::substitutionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
-                                       const EditCost& slip, LandingCosts& landings) const {
+                                       const EditCost& slip, Places& places) const {
     const TypedPosition& at = positions_[position];
     if (!std::isfinite(at.substitutionWeight)) {
         return;
@@ -363,13 +414,13 @@ void CorrectionWalk::substitutionSteps(std::size_t position, std::span<const Chi
         }
         EditCost next = withWeight(slip, at.substitutionWeight);
         next.editCount += graftRoot ? 1 : 0;
-        step(position + 1, landing, next, landings);
+        step(position + 1, landing, next, places);
         restore(landing, saved);
     }
 }
 
 void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
-                                        const EditCost& slip, LandingCosts& landings) const {
+                                        const EditCost& slip, Places& places) const {
     if (position + 1 >= typed_.size() || typed_.characters[position + 1] == typed_.characters[position]) {
         return;
     }
@@ -391,7 +442,7 @@ void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Ch
             afterFirst.typedEndingCount += 1;
         }
         forEachMatchingChild(trie_, first.index, here.code, here.caseSwap, [&](std::uint32_t second) {
-            enterTyped(position + 2, second, landing, afterFirst, landings);
+            enterTyped(position + 2, second, landing, afterFirst, places);
         });
         restore(landing, saved);
     }
@@ -399,7 +450,7 @@ void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Ch
 
 // A character left out before the typed one: every child that the typed character can follow.
 void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
-                                    const EditCost& slip, LandingCosts& landings) const {
+                                    const EditCost& slip, Places& places) const {
     const TypedPosition& at = positions_[position];
     if (!at.code && !at.caseSwap) {
         return;
@@ -427,7 +478,7 @@ void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child>
                 afterInsertion = withWeight(slip, insertionEditWeight(trie_, inserted.index));
                 afterInsertion.editCount += insertedIsGraftRoot ? 1 : 0;
             }
-            enterTyped(position + 1, typedChild, landing, afterInsertion, landings);
+            enterTyped(position + 1, typedChild, landing, afterInsertion, places);
         }
         if (entered) {
             restore(landing, saved);
@@ -437,28 +488,85 @@ void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child>
 
 // A missing space: the word so far is finished and the typed character starts the next one at the root.
 void CorrectionWalk::rootReentrySteps(std::size_t position, Landing& landing, const EditCost& slip,
-                                      LandingCosts& landings) const {
+                                      Places& places) const {
     const TypedPosition& at = positions_[position];
-    const int parts = landing.committedPartCount + 1;
+    const int parts = places.partsBefore() + landing.committedPartCount + 1;
     if (at.rootChildren.empty() || !trie_.node(landing.nodeIndex).isWord ||
         parts >= SpellingTuning::rootReentryMaximumParts || at.isRootReentrySeparator || landing.spelledWord.empty()) {
         return;
     }
-    const Landing finished = landing;
-    const double finishedLogFrequency = wordLogFrequency(trie_, finished);
+    const double finishedLogFrequency = wordLogFrequency(trie_, landing);
     const EditCost next = withWeight(slip, SpellingCorrectionRule::baselineWeight);
     for (const std::uint32_t child : at.rootChildren) {
+        // Many finished words restart at the same place; what follows does not depend on them.
+        if (replaysRestarts_) {
+            places.replay(landing, finishedLogFrequency, next, restartedAt(position + 1, child, next.editCount, parts));
+            continue;
+        }
         Landing restart{
             .nodeIndex = child,
             .completedPrefix =
-                finished.completedPrefix + finished.spelledWord + std::string(SpellingTuning::rootReentrySeparator),
-            .committedLogFrequencySum = finished.committedLogFrequencySum + finishedLogFrequency,
+                landing.completedPrefix + landing.spelledWord + std::string(SpellingTuning::rootReentrySeparator),
+            .committedLogFrequencySum = landing.committedLogFrequencySum + finishedLogFrequency,
             .committedPartCount = parts,
             .spelledWord = std::string(TrieAlphabet::characterUTF8(trie_.node(child).code)),
             .mount = std::nullopt,
             .graftLogFrequency = std::nullopt,
         };
-        step(position + 1, restart, next, landings);
+        step(position + 1, restart, next, places);
+    }
+}
+
+const std::vector<CorrectionWalk::Restarted>& CorrectionWalk::restartedAt(std::size_t position, std::uint32_t child,
+                                                                          int editCount, int parts) const {
+    const auto [found, isNew] = restarts_.try_emplace({position, child, editCount, parts});
+    if (isNew) {
+        Landing restart;
+        restart.nodeIndex = child;
+        restart.spelledWord = TrieAlphabet::characterUTF8(trie_.node(child).code);
+        Places restarted(found->second, parts);
+        step(position, restart, EditCost{.editCount = editCount, .weight = 0.0, .correctedASlip = true}, restarted);
+    }
+    return found->second;
+}
+
+void CorrectionWalk::Places::record(const Landing& landing, const EditCost& cost) {
+    if (landings_ != nullptr) {
+        cost.recordAsBest(*landings_, landing);
+    } else {
+        restarted_->push_back({landing, {}, cost});
+    }
+}
+
+void CorrectionWalk::Places::replay(const Landing& finished, double finishedLogFrequency, const EditCost& atRestart,
+                                    std::span<const Restarted> restarted) {
+    const std::string prefix =
+        finished.completedPrefix + finished.spelledWord + std::string(SpellingTuning::rootReentrySeparator);
+    Landing landing;  // one for all, so that its strings keep their storage
+    for (const Restarted& place : restarted) {
+        landing.nodeIndex = place.landing.nodeIndex;
+        landing.completedPrefix.assign(prefix).append(place.landing.completedPrefix);
+        landing.spelledWord.assign(place.landing.spelledWord);
+        landing.mount = place.landing.mount;
+        landing.graftLogFrequency = place.landing.graftLogFrequency;
+        landing.committedPartCount = finished.committedPartCount + 1 + place.landing.committedPartCount;
+        EditCost cost = place.cost;
+        cost.weight = atRestart.weight + place.cost.weight;
+        cost.typedEndingCount = atRestart.typedEndingCount + place.cost.typedEndingCount;
+        if (landings_ != nullptr) {
+            // Summed in the order a walk finishes the parts.
+            landing.committedLogFrequencySum = finished.committedLogFrequencySum + finishedLogFrequency;
+            for (const double logFrequency : place.finishedLogFrequencies) {
+                landing.committedLogFrequencySum += logFrequency;
+            }
+            cost.recordAsBest(*landings_, landing);
+            continue;
+        }
+        landing.committedLogFrequencySum = 0.0;
+        std::vector<double> logFrequencies{finishedLogFrequency};
+        logFrequencies.insert(logFrequencies.end(), place.finishedLogFrequencies.begin(),
+                              place.finishedLogFrequencies.end());
+        restarted_->push_back({landing, std::move(logFrequencies), cost});
     }
 }
 
@@ -494,33 +602,14 @@ std::optional<std::pair<Landing, EditCost>> CorrectionWalk::crossing(const Autoc
 
 void CorrectionWalk::expandInflections(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost,
                                        LandingCosts& landings) {
-    EditCost inflected = cost;
-    inflected.editCount += 1;
-    for (const std::uint32_t child : trie.children(landing.nodeIndex)) {
-        if (!trie.isGraftRoot(child)) {
-            continue;
-        }
-        if (const std::optional<Landing> mounted = graftEntry(trie, child, landing)) {
-            recordEndings(trie, *mounted, inflected, landings);
-        }
-    }
+    expandInflectionsInto(trie, landing, cost,
+                          [&](const Landing& ending, const EditCost& at) { at.recordAsBest(landings, ending); });
 }
 
 void CorrectionWalk::recordEndings(const AutocompleteTrie& trie, const Landing& landing, const EditCost& cost,
                                    LandingCosts& landings) {
-    Landing current = landing;
-    const auto record = [&](const auto& self) -> void {
-        if (trie.node(current.nodeIndex).isWord) {
-            cost.recordAsBest(landings, current);
-        }
-        const Saved saved = save(current);
-        for (const std::uint32_t child : trie.children(saved.nodeIndex)) {
-            descend(trie, current, child);
-            self(self);
-            restore(current, saved);
-        }
-    };
-    record(record);
+    recordEndingsInto(trie, landing, cost,
+                      [&](const Landing& ending, const EditCost& at) { at.recordAsBest(landings, ending); });
 }
 
 double CorrectionWalk::wordLogFrequency(const AutocompleteTrie& trie, const Landing& landing) {

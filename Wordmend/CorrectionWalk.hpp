@@ -12,9 +12,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,35 @@ private:
         double weight;
     };
 
+    // A place recorded by a walk restarted at a missing space, kept to be replayed at every restart with the
+    // same position, node, edits and parts. Its finished parts, weight and typed endings count from the
+    // restart; the log frequencies of its finished parts are kept in order, for summing as a walk would.
+    struct Restarted {
+        Landing landing;
+        std::vector<double> finishedLogFrequencies;
+        EditCost cost;
+    };
+
+    // Where the walk records its places: the search's landings, or the places of a restarted walk.
+    class Places {
+    public:
+        explicit Places(LandingCosts& landings) : landings_(&landings) {}
+        Places(std::vector<Restarted>& restarted, int partsBefore)
+            : restarted_(&restarted), partsBefore_(partsBefore) {}
+
+        void record(const Landing& landing, const EditCost& cost);
+        // Records every place of a walk restarted after the finished word, as that walk would have.
+        void replay(const Landing& finished, double finishedLogFrequency, const EditCost& atRestart,
+                    std::span<const Restarted> restarted);
+        // The parts finished before the places recorded here begin.
+        [[nodiscard]] int partsBefore() const { return partsBefore_; }
+
+    private:
+        LandingCosts* landings_ = nullptr;
+        std::vector<Restarted>* restarted_ = nullptr;
+        int partsBefore_ = 0;
+    };
+
     // What the walk needs to know about one typed character.
     struct TypedPosition {
         std::optional<std::uint8_t> code;
@@ -82,26 +113,33 @@ private:
         std::vector<std::uint32_t> rootChildren;  // that spell the character, for a missing space before it
     };
 
-    void step(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
-    void followTyped(std::size_t position, Landing& landing, const EditCost& cost, LandingCosts& landings) const;
-    void enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost,
-                    LandingCosts& landings) const;
+    void step(std::size_t position, Landing& landing, const EditCost& cost, Places& places) const;
+    void followTyped(std::size_t position, Landing& landing, const EditCost& cost, Places& places) const;
+    void enterTyped(std::size_t position, std::uint32_t child, Landing& landing, EditCost cost, Places& places) const;
     void exactSteps(std::size_t position, std::span<const Child> children, Landing& landing, const EditCost& cost,
-                    LandingCosts& landings) const;
+                    Places& places) const;
     void ligatureSteps(const TypedPosition& at, std::span<const Child> children, Landing& landing, const EditCost& cost,
-                       LandingCosts& landings) const;
-    void ruleSteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+                       Places& places) const;
+    void ruleSteps(std::size_t position, Landing& landing, const EditCost& slip, Places& places) const;
     void substitutionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
-                           const EditCost& slip, LandingCosts& landings) const;
+                           const EditCost& slip, Places& places) const;
     void transpositionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
-                            const EditCost& slip, LandingCosts& landings) const;
+                            const EditCost& slip, Places& places) const;
     void insertionSteps(std::size_t position, std::span<const Child> children, Landing& landing, const EditCost& slip,
-                        LandingCosts& landings) const;
-    void rootReentrySteps(std::size_t position, Landing& landing, const EditCost& slip, LandingCosts& landings) const;
+                        Places& places) const;
+    void rootReentrySteps(std::size_t position, Landing& landing, const EditCost& slip, Places& places) const;
+
+    // The places of the walk restarted at a position and root child with the edits used and parts finished.
+    const std::vector<Restarted>& restartedAt(std::size_t position, std::uint32_t child, int editCount,
+                                              int parts) const;
 
     const AutocompleteTrie& trie_;
     const TypedCharacters& typed_;
     int editBudget_;
+    // Restarted walks are replayed only when every weight is a multiple of 2^-16 of moderate size: their sums
+    // are then exact, so a weight added at the restart gives the same total as a walk adding it first.
+    bool replaysRestarts_ = true;
+    mutable std::map<std::tuple<std::size_t, std::uint32_t, int, int>, std::vector<Restarted>> restarts_;
     std::vector<TypedPosition> positions_;
     // The children of the node of the step under way at each typed position; a walk is not shared by threads.
     mutable std::vector<std::vector<Child>> childrenAt_;

@@ -107,6 +107,26 @@ TEST(CorrectionSearch, ReadsTwoWordsTypedWithoutASpace) {
     EXPECT_EQ(lookUp("alot").corrections.front().word, "a lot");
 }
 
+// Four words with three missing spaces, once with the table's rules and once with a rule of a weight whose
+// sums are not exact added, which walks every restart on its own: both score the sum of the parts.
+TEST(CorrectionSearch, ReadsFourWordsTypedWithoutSpaces) {
+    std::vector<SpellingCorrectionRule> rules = LatinSpellingCorrectionRules::directedRules();
+    const double expected = std::log(5000.0) + std::log(300.0) + std::log(4000.0) + std::log(300.0) - 3 * logTotal() -
+                            3 * SpellingCorrectionRule::baselineWeight;
+    for (const double unevenWeight : {0.0, 0.1}) {
+        if (unevenWeight > 0.0) {
+            rules.push_back({.source = "t", .replacement = "t", .weight = unevenWeight});
+        }
+        const LookupResult result =
+            CorrectionSearch(fixtureTrie())
+                .lookUp("thecatalot", rules, SpellingTuning::latinLengthPenaltyExponent, {}, {}, 3, {}, {}, {});
+        ASSERT_FALSE(result.corrections.empty()) << unevenWeight;
+        EXPECT_EQ(result.corrections.front().word, "the cat a lot") << unevenWeight;
+        EXPECT_DOUBLE_EQ(result.corrections.front().score, expected) << unevenWeight;
+        EXPECT_EQ(result.corrections.front().substitutionCount, 3) << unevenWeight;
+    }
+}
+
 TEST(CorrectionSearch, AValidWordIsNotItsOwnCorrection) {
     const LookupResult result = lookUp("cat");
     EXPECT_TRUE(result.isValidWord);
