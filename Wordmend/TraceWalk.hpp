@@ -47,7 +47,7 @@ struct TraceWalk {
 
     struct SettledPosition {
         Position position;
-        std::vector<SettledState> states;
+        std::vector<SettledState> states;  // lightest first
         double leastWeight = std::numeric_limits<double>::infinity();
     };
 
@@ -138,10 +138,10 @@ private:
         return {};
     }
 
-    void walkTrace(const Pass& pass, const Position& at, const TrieSpot& spot, double weight, int beyond) const {
+    void walkTrace(const Pass& pass, const Position& at, const TrieSpot& spot, double weight) const {
         for (const std::uint32_t child : pass.trie.children(spot.nodeIndex)) {
             const std::vector<TraceAdvance<Position>> steps =
-                traceSteps(letters[pass.trie.node(child).code], at, pass.trace, pass.ceiling - weight, beyond);
+                traceSteps(letters[pass.trie.node(child).code], at, pass.trace, pass.ceiling - weight, 0);
             walkInto(pass, spot, child, steps, weight, std::numeric_limits<double>::infinity());
         }
     }
@@ -208,7 +208,7 @@ private:
             const double limit = pass.trace.isSettled(step.position) ? pass.ceiling : pass.budget;
             if (total <= limit && pass.bestWeights.size() < pass.stateRoom &&
                 pass.bestWeights.record(State{entered, step.position}, total)) {
-                walkTrace(pass, step.position, entered, total, 0);
+                walkTrace(pass, step.position, entered, total);
             }
         }
     }
@@ -266,7 +266,7 @@ private:
             for (const std::uint32_t seed : seeds) {
                 const TrieSpot spot{seed, std::nullopt};
                 bestWeights.record(State{spot, start}, 0.0);
-                walkTrace(pass, start, spot, 0.0, 0);
+                walkTrace(pass, start, spot, 0.0);
             }
         } else {
             FirstSteps first;

@@ -171,6 +171,30 @@ TEST(TraceWalk, ContinuesFromSettledStatesAsTheTraceGrows) {
     EXPECT_EQ(grown.unfinished, whole.unfinished);
 }
 
+TEST(TraceWalk, ReadsAGrowingTraceAsTheWholeOne) {
+    // Each read walks on only from the kept states it can still afford, lightest first; reading after every
+    // key must still end where one read of the whole trace does.
+    const std::vector<std::string> traces = {"cart", "caart", "cxrt", "acat", "donnt", "reedo", "bobb", "icecream",
+                                             // "cat" at the ceiling, over steps that take all of it
+                                             "xxc" + std::string(18, 'x') + "at", "xc" + std::string(19, 'x') + "at"};
+    const auto trie = fixtureTrie();
+    for (const std::string& keys : traces) {
+        for (const double readBudget : {budget, 3.0, ceiling}) {
+            KeySequenceTrace growing = traceOf(keys.substr(0, 2));
+            Walk walk(ceiling, 100000);
+            Walk::Readings grown = walk.lookUpFinishedAndUnfinished(trie, growing, readBudget, 10, {}, {});
+            for (std::size_t length = 3; length <= keys.size(); ++length) {
+                growing.extend(keys.substr(length - 1, 1));
+                grown = walk.lookUpFinishedAndUnfinished(trie, growing, readBudget, 10, {}, {});
+            }
+            Walk fresh(ceiling, 100000);
+            const Walk::Readings whole = fresh.lookUpFinishedAndUnfinished(trie, traceOf(keys), readBudget, 10, {}, {});
+            EXPECT_EQ(grown.finished, whole.finished) << keys << " " << readBudget;
+            EXPECT_EQ(grown.unfinished, whole.unfinished) << keys << " " << readBudget;
+        }
+    }
+}
+
 TEST(TraceWalk, GivesUpForTheGestureOnceTheStateLimitIsReached) {
     const auto trie = fixtureTrie();
     KeySequenceTrace growing = traceOf("ca");
