@@ -1,5 +1,6 @@
 #include "Wordmend/TypedCharacters.hpp"
 
+#include "Platform/Foundation/Text.hpp"
 #include "Wordmend/TrieAlphabet.hpp"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,27 @@ TEST(TypedCharacters, CodesEachCharacterAndItsOtherCase) {
     const std::vector<std::optional<std::uint8_t>> swaps = {code("a"),    code("B"),      std::nullopt, std::nullopt,
                                                             std::nullopt, code("\u00E9"), std::nullopt};
     EXPECT_EQ(typed.caseSwappedCodes, swaps);
+}
+
+// ASCII and Shavian letters are swapped without a case mapping: they must swap as the mapping would.
+TEST(TypedCharacters, SwapsAsciiAndShavianAsTheCaseMappingDoes) {
+    std::vector<char32_t> scalars;
+    for (char32_t c = 1; c < 0x80; ++c) {
+        scalars.push_back(c);
+    }
+    for (char32_t c = 0x10450; c <= 0x1047F; ++c) {
+        scalars.push_back(c);
+    }
+    for (const char32_t scalar : scalars) {
+        const std::string character = text::utf8(scalar);
+        std::string swapped = text::lowercased(character);
+        if (swapped == character) {
+            swapped = text::uppercased(character);
+        }
+        const std::optional<std::uint8_t> expected = swapped == character ? std::nullopt : TrieAlphabet::code(swapped);
+        EXPECT_EQ(TypedCharacters::prepare(character).caseSwappedCodes, std::vector{expected})
+            << static_cast<std::uint32_t>(scalar);
+    }
 }
 
 }  // namespace
