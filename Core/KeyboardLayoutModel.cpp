@@ -1,7 +1,6 @@
 #include "Core/KeyboardLayoutModel.hpp"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace velk {
@@ -30,7 +29,7 @@ const KeyLayerModel* KeyboardLayoutModel::defaultLayer() const { return layer(de
 std::vector<std::string> KeyboardLayoutModel::layerNames() const {
     std::vector<std::string> names;
     names.reserve(layers.size());
-    for (const auto& name : std::views::keys(layers)) {
+    for (const auto& [name, layer] : layers) {
         names.push_back(name);
     }
     return names;
@@ -38,7 +37,7 @@ std::vector<std::string> KeyboardLayoutModel::layerNames() const {
 
 double KeyboardLayoutModel::heightBasisWidthUnits(const KeyboardConditions& conditions) const {
     double largest = 0;
-    for (const auto& layer : std::views::values(layers)) {
+    for (const auto& [name, layer] : layers) {
         largest = std::max(largest, layer.heightBasisWidthUnits(conditions));
     }
     return largest;

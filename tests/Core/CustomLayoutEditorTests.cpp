@@ -96,7 +96,7 @@ TEST(CustomLayoutEditor, EachRefusedEditThrowsItsError) {
         SCOPED_TRACE(name);
         auto editor = freshEditor();
         // Where a case takes two steps, the second is the one refused.
-        const auto found = refusal([&] { edit(editor); });
+        const auto found = refusal([&, &edit = edit] { edit(editor); });
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, error) << found->what();
     }

@@ -71,7 +71,8 @@ TEST(CustomLayoutFile, RefusesEachFaultyFixtureWithItsError) {
     };
     for (const auto& [file, error] : cases) {
         SCOPED_TRACE(file);
-        const auto found = refusal([&] { (void)CustomLayoutFile::layoutInFile(fixtures / file, nullptr); });
+        const auto found =
+            refusal([&, &file = file] { (void)CustomLayoutFile::layoutInFile(fixtures / file, nullptr); });
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, error) << found->what();
     }
