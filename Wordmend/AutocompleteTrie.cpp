@@ -108,6 +108,10 @@ void AutocompleteTrie::build(const std::vector<Entry>& entries) { adopt(TrieBuil
 
 void AutocompleteTrie::adopt(Contents contents) {
     contents_ = std::move(contents);
+    childCodePool_.resize(contents_.childPool.size());
+    std::ranges::transform(contents_.childPool, childCodePool_.begin(),
+                           [&](std::uint32_t child) { return contents_.nodes[child].code; });
+    childCodePool_.shrink_to_fit();
     std::uint64_t total = 0;
     for (const TrieNode& node : contents_.nodes) {
         if (node.isWord) {
@@ -116,10 +120,6 @@ void AutocompleteTrie::adopt(Contents contents) {
     }
     cachedTotalWordFrequency_ = total;
     isBuilt_ = true;
-}
-
-bool AutocompleteTrie::isGraftRoot(std::uint32_t index) const {
-    return index < contents_.graftRoots.size() && contents_.graftRoots[index];
 }
 
 bool AutocompleteTrie::isMountedSuffixNode(std::uint32_t index) const {
@@ -133,12 +133,7 @@ std::size_t AutocompleteTrie::memoryFootprint() const {
                sizeof(std::uint32_t) +
            (c.graftRoots.capacity() + c.mountedSuffixNodes.capacity()) / 8 +
            c.mountLogPrices.keys().capacity() * sizeof(std::uint64_t) +
-           c.mountLogPrices.logPrices().capacity() * sizeof(std::int32_t);
-}
-
-std::span<const std::uint32_t> AutocompleteTrie::children(std::uint32_t index) const {
-    const TrieNode& parent = contents_.nodes[index];
-    return std::span<const std::uint32_t>(contents_.childPool).subspan(parent.childStart, parent.childCount);
+           c.mountLogPrices.logPrices().capacity() * sizeof(std::int32_t) + childCodePool_.capacity();
 }
 
 std::span<const std::uint32_t> AutocompleteTrie::bakedCompletions(std::uint32_t index) const {

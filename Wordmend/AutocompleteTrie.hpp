@@ -134,7 +134,9 @@ public:
     [[nodiscard]] std::size_t nodeCount() const { return contents_.nodes.size(); }
     [[nodiscard]] std::span<const std::uint32_t> completionPool() const { return contents_.completionPool; }
     [[nodiscard]] const std::vector<std::uint32_t>& graftRootIndices() const { return contents_.graftRootIndices; }
-    [[nodiscard]] bool isGraftRoot(std::uint32_t index) const;
+    [[nodiscard]] bool isGraftRoot(std::uint32_t index) const {
+        return index < contents_.graftRoots.size() && contents_.graftRoots[index];
+    }
     [[nodiscard]] bool isMountedSuffixNode(std::uint32_t index) const;
     [[nodiscard]] const MountLogPrices& mountLogPrices() const { return contents_.mountLogPrices; }
     // Bytes held by the loaded trie (nodes, pools, sets), for comparing with the file size.
@@ -160,7 +162,15 @@ public:
 
     // Helpers of the correction search and the swipe walk. Node indices must come from the trie.
 
-    [[nodiscard]] std::span<const std::uint32_t> children(std::uint32_t index) const;
+    [[nodiscard]] std::span<const std::uint32_t> children(std::uint32_t index) const {
+        const TrieNode& parent = contents_.nodes[index];
+        return std::span<const std::uint32_t>(contents_.childPool).subspan(parent.childStart, parent.childCount);
+    }
+    // The codes of the node's children, parallel to children(): scanning them reads no child node.
+    [[nodiscard]] std::span<const std::uint8_t> childCodes(std::uint32_t index) const {
+        const TrieNode& parent = contents_.nodes[index];
+        return std::span<const std::uint8_t>(childCodePool_).subspan(parent.childStart, parent.childCount);
+    }
     [[nodiscard]] std::span<const std::uint32_t> bakedCompletions(std::uint32_t index) const;
     // The first child, in child order, spelled by the character (a grapheme cluster).
     [[nodiscard]] std::optional<std::uint32_t> childIndex(std::uint32_t index, std::string_view character) const;
@@ -190,6 +200,7 @@ private:
 
     std::unique_ptr<const ResourceLoading> resources_;
     Contents contents_;
+    std::vector<std::uint8_t> childCodePool_;  // the code of every child in the child pool
     bool isBuilt_ = false;
     std::optional<std::uint64_t> cachedTotalWordFrequency_;
 };

@@ -66,12 +66,12 @@ bool enter(const AutocompleteTrie& trie, Landing& landing, std::uint32_t child, 
 }
 
 std::optional<std::uint32_t> firstChild(const AutocompleteTrie& trie, std::uint32_t node, std::uint8_t code) {
-    for (const std::uint32_t child : trie.children(node)) {
-        if (trie.node(child).code == code) {
-            return child;
-        }
+    const std::span<const std::uint8_t> codes = trie.childCodes(node);
+    const auto found = std::ranges::find(codes, code);
+    if (found == codes.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return trie.children(node)[static_cast<std::size_t>(found - codes.begin())];
 }
 
 // The first child in child order with exactly this code.
@@ -88,10 +88,11 @@ void forEachMatchingChild(const AutocompleteTrie& trie, std::uint32_t node, std:
     if (!code && !caseSwap) {
         return;
     }
-    for (const std::uint32_t child : trie.children(node)) {
-        const std::uint8_t childCode = trie.node(child).code;
-        if (childCode == code || childCode == caseSwap) {
-            visit(child);
+    const std::span<const std::uint32_t> children = trie.children(node);
+    const std::span<const std::uint8_t> codes = trie.childCodes(node);
+    for (std::size_t slot = 0; slot < children.size(); ++slot) {
+        if (codes[slot] == code || codes[slot] == caseSwap) {
+            visit(children[slot]);
         }
     }
 }
@@ -278,8 +279,10 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
     // Every step consumes a typed character, so no two steps at one position are under way at once.
     std::vector<Child>& children = childrenAt_[position];
     children.clear();
-    for (const std::uint32_t child : trie_.children(landing.nodeIndex)) {
-        children.push_back({child, trie_.node(child).code});
+    const std::span<const std::uint32_t> childIndices = trie_.children(landing.nodeIndex);
+    const std::span<const std::uint8_t> childCodes = trie_.childCodes(landing.nodeIndex);
+    for (std::size_t slot = 0; slot < childIndices.size(); ++slot) {
+        children.push_back({childIndices[slot], childCodes[slot]});
     }
 
     exactSteps(position, children, landing, cost, places);
@@ -315,11 +318,12 @@ void CorrectionWalk::followTyped(std::size_t position, Landing& landing, const E
         const TypedPosition& at = positions_[p];
         std::optional<std::uint32_t> only;
         bool several = false;
-        for (const std::uint32_t child : trie_.children(landing.nodeIndex)) {
-            const std::uint8_t code = trie_.node(child).code;
-            if (code == at.code || code == at.caseSwap) {
+        const std::span<const std::uint32_t> children = trie_.children(landing.nodeIndex);
+        const std::span<const std::uint8_t> codes = trie_.childCodes(landing.nodeIndex);
+        for (std::size_t slot = 0; slot < children.size(); ++slot) {
+            if (codes[slot] == at.code || codes[slot] == at.caseSwap) {
                 several = only.has_value();
-                only = child;
+                only = children[slot];
                 if (several) {
                     break;
                 }
@@ -464,11 +468,13 @@ void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child>
         // The inserted node is entered only once a child of it spells the typed character.
         bool entered = false;
         EditCost afterInsertion;
-        for (const std::uint32_t typedChild : trie_.children(inserted.index)) {
-            const std::uint8_t code = trie_.node(typedChild).code;
-            if (code != at.code && code != at.caseSwap) {
+        const std::span<const std::uint32_t> grandchildren = trie_.children(inserted.index);
+        const std::span<const std::uint8_t> codes = trie_.childCodes(inserted.index);
+        for (std::size_t slot = 0; slot < grandchildren.size(); ++slot) {
+            if (codes[slot] != at.code && codes[slot] != at.caseSwap) {
                 continue;
             }
+            const std::uint32_t typedChild = grandchildren[slot];
             if (!entered) {
                 const bool insertedIsGraftRoot = trie_.isGraftRoot(inserted.index);
                 if (!enter(trie_, landing, inserted.index, insertedIsGraftRoot)) {
