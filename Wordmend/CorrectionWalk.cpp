@@ -283,6 +283,8 @@ void CorrectionWalk::step(std::size_t position, Landing& landing, const EditCost
     const std::span<const std::uint8_t> childCodes = trie_.childCodes(landing.nodeIndex);
     for (std::size_t slot = 0; slot < childIndices.size(); ++slot) {
         children.push_back({childIndices[slot], childCodes[slot]});
+        // Most steps go on to read the children's nodes: fetching them all at once overlaps the misses.
+        __builtin_prefetch(&trie_.node(childIndices[slot]));
     }
 
     exactSteps(position, children, landing, cost, places);
