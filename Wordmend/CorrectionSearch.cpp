@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velk {
 
@@ -58,13 +61,15 @@ std::string rendered(const std::string& word, std::optional<char32_t> style) {
 
 // Keeps one result per word: a later one replaces it only when it is strictly better. A score that is no
 // number (from a length-penalty exponent that is none) ranks nothing, so the sort has a strict weak order.
-void keep(std::unordered_map<std::string, SpellingCorrection>& results, SpellingCorrection result) {
+// Gives the word's entry when it took this result, else none.
+const SpellingCorrection* keep(std::unordered_map<std::string, SpellingCorrection>& results,
+                               SpellingCorrection result) {
     if (std::isnan(result.score)) {
-        return;
+        return nullptr;
     }
     const auto [kept, inserted] = results.try_emplace(result.word, result);
     if (inserted) {
-        return;
+        return &kept->second;
     }
     SpellingCorrection& old = kept->second;
     const bool better =
@@ -74,8 +79,51 @@ void keep(std::unordered_map<std::string, SpellingCorrection>& results, Spelling
           (result.substitutionCount == old.substitutionCount && result.typedEndingCount > old.typedEndingCount)));
     if (better) {
         old = std::move(result);
+        return &old;
     }
+    return nullptr;
 }
+
+// The entries of the words with the highest scores so far, at most as many as are needed. An entry's score
+// only rises, and a word outside them can join only by passing the lowest.
+class LeadingWords {
+public:
+    explicit LeadingWords(std::size_t needed) : needed_(needed) {}
+
+    void consider(const SpellingCorrection& entry) {
+        if (std::ranges::find(leaders_, &entry) != leaders_.end()) {
+            return;
+        }
+        if (leaders_.size() < needed_) {
+            leaders_.push_back(&entry);
+            return;
+        }
+        const auto lowest = lowestLeader();
+        if (entry.score > (*lowest)->score) {
+            *lowest = &entry;
+        }
+    }
+
+    // A result scoring below this can enter neither the leaders nor the final ranking; none until as many
+    // words as needed have been kept.
+    [[nodiscard]] std::optional<double> floor() const {
+        if (leaders_.size() < needed_) {
+            return std::nullopt;
+        }
+        return (*lowestLeader())->score;
+    }
+
+private:
+    [[nodiscard]] std::vector<const SpellingCorrection*>::iterator lowestLeader() {
+        return std::ranges::min_element(leaders_, {}, &SpellingCorrection::score);
+    }
+    [[nodiscard]] std::vector<const SpellingCorrection*>::const_iterator lowestLeader() const {
+        return std::ranges::min_element(leaders_, {}, &SpellingCorrection::score);
+    }
+
+    std::size_t needed_;
+    std::vector<const SpellingCorrection*> leaders_;
+};
 
 }  // namespace
 
@@ -199,8 +247,17 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         fatal("A built word trie has no total word frequency");
     }
     const double logTotal = std::log(static_cast<double>(*total));
-    std::unordered_map<std::string, SpellingCorrection> results;
-    for (const auto& [landing, cost] : candidates) {
+    // A score is its bound less a length penalty, never negative (or NaN, which ranks nothing); so when only
+    // the first few are needed and no context raises a score, candidates are scored from the highest bound
+    // down, and once a bound falls below the lowest of the needed best words no later one can rank.
+    struct Bounded {
+        double bound;
+        const std::pair<const Landing, EditCost>* candidate;
+    };
+    std::vector<Bounded> bounded;
+    bounded.reserve(candidates.size());
+    for (const auto& candidate : candidates) {
+        const auto& [landing, cost] = candidate;
         if (landing.committedPartCount > 0 && landing.spelledWord.empty()) {
             continue;
         }
@@ -208,8 +265,26 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         if (landing.committedPartCount > 0) {
             logFrequency += landing.committedLogFrequencySum - landing.committedPartCount * logTotal;
         }
+        bounded.push_back({logFrequency - cost.weight, &candidate});
+    }
+    const bool pruning = needed && *needed > 0 && !contextMultiplier;
+    if (pruning) {
+        // NaN bounds first: they are never passed over.
+        std::ranges::sort(bounded, [](const Bounded& lhs, const Bounded& rhs) {
+            return std::isnan(lhs.bound) != std::isnan(rhs.bound) ? std::isnan(lhs.bound) : lhs.bound > rhs.bound;
+        });
+    }
+    std::unordered_map<std::string, SpellingCorrection> results;
+    LeadingWords leaders(pruning ? *needed : 0);
+    for (const auto& [bound, candidate] : bounded) {
+        const auto& [landing, cost] = *candidate;
+        if (pruning) {
+            if (const std::optional<double> floor = leaders.floor(); floor && bound < *floor) {
+                break;
+            }
+        }
         std::string word = landing.text();
-        double score = logFrequency - cost.weight - lengthPenalty(word);
+        double score = bound - lengthPenalty(word);
         if (contextMultiplier && cost.editCount == 0) {
             // Only a positive finite factor counts, so that no score becomes NaN or infinite.
             const double factor = contextMultiplier(word);
@@ -217,7 +292,10 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
                 score += std::log(factor);
             }
         }
-        keep(results, {std::move(word), cost.editCount, cost.typedEndingCount, score});
+        const SpellingCorrection* kept = keep(results, {std::move(word), cost.editCount, cost.typedEndingCount, score});
+        if (pruning && kept != nullptr) {
+            leaders.consider(*kept);
+        }
     }
     for (const auto& [userWord, cost] : userWordCompletions) {
         const double score = SpellingTuning::userWordLogFrequency - cost.weight - lengthPenalty(userWord.lookupKey);
