@@ -12,7 +12,7 @@ std::size_t hashDouble(double value) { return std::hash<double>{}(value == 0.0 ?
 
 }  // namespace
 
-std::size_t std::hash<velk::Landing>::operator()(const velk::Landing& landing) const noexcept {
+std::size_t std::hash<velk::Landing>::operator()(const velk::Landing& landing) const {
     std::size_t seed = landing.nodeIndex;
     combine(seed, std::hash<std::string>{}(landing.spelledWord));
     if (!landing.completedPrefix.empty()) {

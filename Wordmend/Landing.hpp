@@ -30,6 +30,7 @@ struct Landing {
 
 template <>
 struct std::hash<velk::Landing> {
-    // 0.0 and -0.0 are equal landings, so they hash alike.
-    std::size_t operator()(const velk::Landing& landing) const noexcept;
+    // 0.0 and -0.0 are equal landings, so they hash alike. Not noexcept: the standard library's tables
+    // then keep each key's hash rather than hash its two strings again.
+    std::size_t operator()(const velk::Landing& landing) const;
 };
