@@ -1,5 +1,5 @@
-#include "Core/PreferenceDefaults.hpp"
-#include "Core/VelkFonts.hpp"
+#include "Core/Settings/PreferenceDefaults.hpp"
+#include "Core/Services/VelkFonts.hpp"
 
 int main() {
     velk::PreferenceDefaults::registerDefaults();

@@ -1,6 +1,6 @@
 // The ranked correction search on misspelled words, timed word by word on one thread, and hunspell's
 // suggestions for the same Latin words in the same run. Needs the generated trie files.
-#include "Core/BundleResourceLoader.hpp"
+#include "Core/Services/BundleResourceLoader.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/CorrectionSearch.hpp"
 #include "Wordmend/Dialect.hpp"

@@ -2,7 +2,7 @@
 // sample along a word's keys and the walk is read after every key width of travel and at lift-off, as the
 // keyboard reads it while the finger moves. The trace prices arrivals at keys the way the gesture trace
 // does (miss cost at the closest approach, detour, letters read without a key) on a grid of the 48 letters.
-#include "Core/BundleResourceLoader.hpp"
+#include "Core/Services/BundleResourceLoader.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/Dialect.hpp"

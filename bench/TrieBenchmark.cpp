@@ -1,5 +1,5 @@
 // Loading the word tries and completing prefixes, with the memory a loaded trie holds against its file size.
-#include "Core/BundleResourceLoader.hpp"
+#include "Core/Services/BundleResourceLoader.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 
 #include <benchmark/benchmark.h>

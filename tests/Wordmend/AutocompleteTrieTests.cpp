@@ -1,6 +1,6 @@
 #include "Wordmend/AutocompleteTrie.hpp"
 
-#include "Core/BundleResourceLoader.hpp"
+#include "Core/Services/BundleResourceLoader.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Wordmend/AutocompleteError.hpp"
 #include "fixtures/trie/TrieFileBytes.hpp"

@@ -1,9 +1,9 @@
 // A settings provider with fixed answers, for behaviours that read their switches through one.
 #pragma once
 
-#include "Core/LayoutChoice.hpp"
-#include "Core/SettingsProvider.hpp"
-#include "Core/UserSettings.hpp"
+#include "Core/Settings/LayoutChoice.hpp"
+#include "Core/Settings/SettingsProvider.hpp"
+#include "Core/Settings/UserSettings.hpp"
 
 namespace velk::testing {
 

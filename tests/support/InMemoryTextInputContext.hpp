@@ -2,7 +2,7 @@
 // edited the way a client's field edits them, with a log of every call the behaviours made.
 #pragma once
 
-#include "Core/TextInputContext.hpp"
+#include "Core/Typing/TextInputContext.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 // A logger that keeps every line with its level, so that a test can see what was logged.
 #pragma once
 
-#include "Core/LoggerProtocol.hpp"
+#include "Core/Services/LoggerProtocol.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,60 @@
+// The custom layout record: a user's variant of a built-in layout, and its JSON object (format version 2)
+// as the library and exchange files store it.
+#pragma once
+
+#include "Core/Definitions/CustomizableMapping.hpp"
+#include "Core/Definitions/MobileGeometry.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Platform/Foundation/Json.hpp"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace velk {
+
+struct LayoutTemplate;
+
+class CustomLayout {
+public:
+    // Whole microseconds, so that a time survives its JSON form (seconds since 2001 as a double) exactly.
+    using Date = std::chrono::sys_time<std::chrono::microseconds>;
+
+    static constexpr int formatVersion = 2;
+
+    // A copy of the template's customizable mapping with every option face automatic, named after the
+    // template with " (custom)".
+    explicit CustomLayout(const LayoutTemplate& copying);
+    CustomLayout(UserSettings::KeyboardLayout base, std::string displayName, CustomizableMapping customizable,
+                 Date updatedAt = now());
+
+    [[nodiscard]] static Date now();
+
+    // The template the layout customises; fixed when the record is made.
+    [[nodiscard]] UserSettings::KeyboardLayout base() const { return base_; }
+
+    std::string displayName;
+    std::string description;
+    std::string shavianDisplayName;
+    std::string shavianDescription;
+    std::string author;
+    CustomizableMapping customizable;
+    // None means the template's own arrangement.
+    std::optional<MobileGeometry> mobileGeometry;
+    Date updatedAt;
+
+    // Equal in everything but updatedAt.
+    [[nodiscard]] bool hasSameContent(const CustomLayout& other) const;
+    bool operator==(const CustomLayout&) const = default;
+
+    // Reads the record from a decoder on its object. An exchange file (customLayoutFile) has no
+    // "updatedAt" of its own and is dated now. Throws LayoutMappingError or json::DecodingError.
+    [[nodiscard]] static CustomLayout decode(const json::Decoder& decoder, bool customLayoutFile);
+    // The record's object; an exchange file leaves out "updatedAt".
+    [[nodiscard]] json::Value encode(bool customLayoutFile) const;
+
+private:
+    UserSettings::KeyboardLayout base_;
+};
+
+}  // namespace velk

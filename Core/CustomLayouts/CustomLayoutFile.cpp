@@ -1,0 +1,177 @@
+#include "Core/CustomLayouts/CustomLayoutFile.hpp"
+
+#include "Core/Services/DefaultLogger.hpp"
+#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
+#include "Core/CustomLayouts/LayoutFileError.hpp"
+#include "Core/Definitions/LayoutMappingError.hpp"
+#include "Core/Layouts/LayoutTemplate.hpp"
+#include "Core/CustomLayouts/WebLibraryLayout.hpp"
+#include "Platform/Foundation/Files.hpp"
+#include "Platform/Foundation/Json.hpp"
+#include "Platform/Foundation/Text.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace velk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Counted over the raw text so that a deeply nested file is refused before the parser recurses into it.
+[[nodiscard]] bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char byte : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (byte == '\\') {
+                escaped = true;
+            } else if (byte == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (byte == '"') {
+            inString = true;
+        } else if (byte == '[' || byte == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if ((byte == ']' || byte == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+[[nodiscard]] bool isBlank(std::string_view name) {
+    const auto scalars = text::scalars(name);
+    return std::ranges::all_of(scalars, text::isWhitespaceOrNewline);
+}
+
+[[nodiscard]] LayoutTemplate loadTemplate(UserSettings::KeyboardLayout layout, const Bundle* bundle) {
+    return KeyboardDefinitionLoader::loadTemplate(layout, bundle, std::make_shared<DefaultLogger>("LayoutLoader"));
+}
+
+// What the first look at a file finds, before a format is chosen.
+struct FormatProbe {
+    std::optional<std::int64_t> formatVersion;
+    bool hasLayoutFileFields = false;
+
+    [[nodiscard]] static FormatProbe decode(const json::Decoder& decoder) {
+        FormatProbe probe;
+        if (const auto version = decoder.ifPresent("formatVersion")) {
+            probe.formatVersion = version->integer();
+        }
+        // Only exchange files have these keys; the web library's format has none of them.
+        probe.hasLayoutFileFields = std::ranges::any_of(std::array{"overrides", "slide", "option", "mobileGeometry"},
+                                                        [&](const char* key) { return decoder.contains(key); });
+        return probe;
+    }
+};
+
+[[nodiscard]] CustomLayout read(std::string_view bytes, const Bundle* bundle) {
+    const json::Value root = json::parse(bytes);
+    const json::Decoder decoder(root);
+    const auto probe = FormatProbe::decode(decoder);
+    if (!probe.formatVersion && probe.hasLayoutFileFields) {
+        throw LayoutFileError::missingField("formatVersion");
+    }
+
+    const bool isExchangeFile = probe.formatVersion.has_value();
+    auto layout =
+        isExchangeFile ? CustomLayout::decode(decoder, true) : WebLibraryLayout::decode(decoder).customLayout(bundle);
+    if (isExchangeFile && !layout.customizable.option.empty()) {
+        const auto setByHand = decoder.ifPresent("optionIsSetByHand");
+        if (!(setByHand && setByHand->boolean())) {
+            layout.customizable.option = loadTemplate(layout.base(), bundle).optionFacesSet(layout.customizable);
+        }
+    }
+    if (isBlank(layout.displayName)) {
+        throw LayoutFileError::blankDisplayName();
+    }
+
+    const auto laidOut = loadTemplate(layout.base(), bundle).laidOut(layout.mobileGeometry);
+    if (isExchangeFile) {
+        layout.customizable = laidOut.filled(layout.customizable);
+    }
+    static_cast<void>(laidOut.validatedLayout(layout.customizable));
+    layout.mobileGeometry =
+        laidOut.mobileGeometry == laidOut.ownMobileGeometry ? std::nullopt : std::optional(laidOut.mobileGeometry);
+    return layout;
+}
+
+[[nodiscard]] LayoutFileError translated(const json::DecodingError& error) {
+    using Kind = json::DecodingError::Kind;
+    switch (error.kind) {
+        case Kind::keyNotFound:
+            return LayoutFileError::missingField(json::describe(error.fullPath()));
+        case Kind::typeMismatch:
+        case Kind::valueNotFound:
+            return error.codingPath.empty() ? LayoutFileError::notALayout()
+                                            : LayoutFileError::unreadableValue(json::describe(error.codingPath));
+        case Kind::dataCorrupted:
+            return error.codingPath.empty() ? LayoutFileError::notJSON()
+                                            : LayoutFileError::unreadableValue(json::describe(error.codingPath));
+    }
+    fatal("a decoding error outside its kinds");
+}
+
+}  // namespace
+
+std::string CustomLayoutFile::data(const CustomLayout& of) {
+    return json::encode(of.encode(true), {.prettyPrinted = true, .sortedKeys = true, .withoutEscapingSlashes = true});
+}
+
+CustomLayout CustomLayoutFile::layout(std::string_view in, const Bundle* bundle) {
+    if (in.size() > maximumBytes) {
+        throw LayoutFileError::tooLarge();
+    }
+    if (nestsDeeperThan(in, maximumNesting)) {
+        throw LayoutFileError::nestedTooDeep();
+    }
+    try {
+        return read(in, bundle);
+    } catch (const json::DecodingError& error) {
+        throw translated(error);
+    } catch (const LayoutMappingError& error) {
+        throw LayoutFileError::unreadableLayout(error);
+    }
+}
+
+CustomLayout CustomLayoutFile::layoutInFile(const fs::path& at, const Bundle* bundle) {
+    std::error_code error;
+    const auto status = fs::status(at, error);
+    if (status.type() == fs::file_type::not_found) {
+        throw files::FileError("read", at, ENOENT);
+    }
+    if (error) {
+        throw files::FileError("read", at, error.value());
+    }
+    // A pipe or a device would block the read or never end.
+    if (!fs::is_regular_file(status)) {
+        throw LayoutFileError::notARegularFile();
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = files::readFile(at, maximumBytes);
+    } catch (const files::FileError& readError) {
+        if (readError.code == EFBIG) {
+            throw LayoutFileError::tooLarge();
+        }
+        throw;
+    }
+    if (!bytes) {
+        throw files::FileError("read", at, ENOENT);
+    }
+    return layout(*bytes, bundle);
+}
+
+}  // namespace velk

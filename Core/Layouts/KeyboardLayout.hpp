@@ -1,0 +1,45 @@
+// One loaded keyboard: the rows of key models that a key mapping lays out over a geometry, with the
+// layout's ligatures, long-press alternates and appearance configuration.
+#pragma once
+
+#include "Core/Definitions/CustomizableMapping.hpp"
+#include "Core/Definitions/KeyAlternatesBindings.hpp"
+#include "Core/Keys/KeyLayerModel.hpp"
+#include "Core/Definitions/KeyMapping.hpp"
+#include "Core/Definitions/KeyboardConfig.hpp"
+#include "Core/Keys/KeyboardRow.hpp"
+#include "Core/Definitions/LayoutGeometry.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velk {
+
+// An immutable value, copied freely.
+class KeyboardLayout {
+public:
+    // Throws LayoutResolver::ResolutionError when the mapping does not lay out over the geometry.
+    KeyboardLayout(const LayoutGeometry& geometry, const KeyMapping& mapping);
+
+    // Only the dictionary comes from the mapping; every appearance field is left to the defaults.
+    [[nodiscard]] const KeyboardConfig& config() const { return config_; }
+    [[nodiscard]] const std::optional<KeyAlternatesBindings>& alternatives() const { return alternatives_; }
+    // Each ligature with the letter pairs that form it.
+    [[nodiscard]] const std::optional<CustomizableMapping::Ligatures>& ligatures() const { return ligatures_; }
+    // From the top.
+    [[nodiscard]] const std::vector<KeyboardRow>& rows() const { return rows_; }
+
+    // The configuration with the defaults filled in.
+    [[nodiscard]] KeyboardConfig effectiveConfig() const;
+    // A layer of this layout's rows under the name, drawn with the effective configuration.
+    [[nodiscard]] KeyLayerModel keyLayer(std::string named) const;
+
+private:
+    KeyboardConfig config_;
+    std::optional<KeyAlternatesBindings> alternatives_;
+    std::optional<CustomizableMapping::Ligatures> ligatures_;
+    std::vector<KeyboardRow> rows_;
+};
+
+}  // namespace velk

@@ -1,0 +1,45 @@
+// Committing words into a text input context: a chosen suggestion, an automatic correction and its
+// take-back, and a swiped word with its other readings. Every context has these; none is part of what
+// a context implements. Main thread only.
+#pragma once
+
+#include "Core/Suggestions/AppliedCorrection.hpp"
+#include "Core/Suggestions/CaretWord.hpp"
+#include "Core/Swipe/SwipedWord.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace velk {
+
+class TextInputContext;
+
+class WordCommit {
+public:
+    WordCommit() = delete;
+
+    // Puts the chosen text in place of the caret word (or of the word at the caret), then one space that
+    // a mark typed next may take back. Keeping the typed word over its automatic correction rejects it.
+    static void commitSuggestion(TextInputContext& proxy, std::string_view text,
+                                 const std::optional<CaretWord>& replacing);
+
+    // Applies the caret word's automatic correction unless the user rejected it; true whenever the word
+    // carried one (AutoCorrectionRevert::hasApplied tells whether it was applied). The caller inserts
+    // the space that ended the word afterwards.
+    static bool applyCorrection(TextInputContext& proxy, const CaretWord& of);
+
+    // Puts back what an automatic correction replaced, while the text before the caret still ends with
+    // what it inserted, and remembers the correction as rejected.
+    static void takeBack(TextInputContext& proxy, const AppliedCorrection& correction);
+
+    // Inserts a swiped word, with a space before it where one is needed.
+    static void commitSwipedWord(TextInputContext& proxy, std::string_view word);
+    // Puts another of the swipe's readings in place of the one inserted; the swiped word for it, or none
+    // when the text before the caret does not end with it afterwards. The reading must be a candidate.
+    static std::optional<SwipedWord> replaceSwipedWord(TextInputContext& proxy, const SwipedWord& swiped,
+                                                       std::string_view with);
+    // Deletes the swiped word's clusters without reading the text first.
+    static void deleteSwipedWord(TextInputContext& proxy, const SwipedWord& swiped);
+};
+
+}  // namespace velk

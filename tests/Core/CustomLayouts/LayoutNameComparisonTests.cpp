@@ -1,0 +1,46 @@
+#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velk {
+namespace {
+
+TEST(LayoutNameComparison, SameIgnoringCaseFoldsCaseAndCanonicalSpellings) {
+    const struct {
+        std::string a;
+        std::string b;
+        bool same;
+    } cases[] = {
+        {"Mine", "MINE", true},
+        {"Mine", "Mine ", false},
+        {"caf\u00e9", "CAFE\u0301", true},  // composed and decomposed accents
+        {"cafe", "caf\u00e9", false},
+        {"\U00010450\U00010451", "\U00010450\U00010451", true},  // Shavian has no case
+        {"\U00010450", "\U00010451", false},
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(layoutNames::sameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(layoutNames::sameIgnoringCase(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
+TEST(LayoutNameComparison, FinderOrderIgnoresCaseAndReadsNumbersByValue) {
+    const struct {
+        std::string a;
+        std::string b;
+        bool before;
+    } cases[] = {
+        {"alpha 9", "alpha 10", true}, {"alpha 10", "alpha 9", false},  {"alpha", "Zeta", true},
+        {"Zeta", "alpha", false},      {"mine", "Mine", false},         {"Mine", "mine", false},
+        {"cafe", "caf\u00e9", true},   {"Layout 2", "layout 10", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(layoutNames::finderOrderBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
+    }
+}
+
+}  // namespace
+}  // namespace velk
