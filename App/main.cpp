@@ -1,5 +1,5 @@
-#include "Core/Settings/PreferenceDefaults.hpp"
 #include "Core/Services/VelkFonts.hpp"
+#include "Core/Settings/PreferenceDefaults.hpp"
 
 int main() {
     velk::PreferenceDefaults::registerDefaults();

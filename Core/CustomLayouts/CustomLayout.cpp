@@ -1,7 +1,7 @@
 #include "Core/CustomLayouts/CustomLayout.hpp"
 
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
+#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
 
 #include <cmath>

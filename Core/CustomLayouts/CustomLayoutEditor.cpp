@@ -1,9 +1,9 @@
 #include "Core/CustomLayouts/CustomLayoutEditor.hpp"
 
 #include "Core/Definitions/LayoutMappingError.hpp"
+#include "Core/Definitions/USKeyToken.hpp"
 #include "Core/Layouts/LayoutResolver.hpp"
 #include "Core/Swipe/SwipeKeyMap.hpp"
-#include "Core/Definitions/USKeyToken.hpp"
 
 #include <algorithm>
 #include <utility>

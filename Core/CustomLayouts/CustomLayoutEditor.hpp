@@ -5,12 +5,12 @@
 #include "Core/CustomLayouts/CustomLayout.hpp"
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 #include "Core/Definitions/CustomizableMapping.hpp"
-#include "Core/Layouts/KeyboardLayout.hpp"
 #include "Core/Definitions/KeyboardSize.hpp"
 #include "Core/Definitions/LayoutGeometry.hpp"
-#include "Core/Layouts/LayoutTemplate.hpp"
 #include "Core/Definitions/LigatureRule.hpp"
 #include "Core/Definitions/MobileGeometry.hpp"
+#include "Core/Layouts/KeyboardLayout.hpp"
+#include "Core/Layouts/LayoutTemplate.hpp"
 
 #include <cstddef>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "Core/CustomLayouts/WebLibraryLayout.hpp"
 
-#include "Core/Services/DefaultLogger.hpp"
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/CustomLayouts/LayoutFileError.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
-#include "Core/Layouts/LayoutTemplate.hpp"
 #include "Core/Definitions/MappingDecoding.hpp"
+#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
+#include "Core/Layouts/LayoutTemplate.hpp"
+#include "Core/Services/DefaultLogger.hpp"
 
 #include <array>
 #include <memory>

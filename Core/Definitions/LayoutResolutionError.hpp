@@ -11,8 +11,8 @@
 
 namespace velk {
 
-// Why a key mapping does not lay out over its geometry (the resolver's error). Carries a text, or for overrideSplitsVariant a
-// size list; the wording for the user is made elsewhere.
+// Why a key mapping does not lay out over its geometry (the resolver's error). Carries a text, or for
+// overrideSplitsVariant a size list; the wording for the user is made elsewhere.
 class LayoutResolutionError : public Error {
 public:
     enum class Kind {

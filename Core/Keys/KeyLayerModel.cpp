@@ -1,8 +1,8 @@
 #include "Core/Keys/KeyLayerModel.hpp"
 
 #include "Core/Definitions/KeyBinding.hpp"
-#include "Core/Keys/KeyboardConditions.hpp"
 #include "Core/Definitions/KeyboardSize.hpp"
+#include "Core/Keys/KeyboardConditions.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Log.hpp"
 #include "Platform/Foundation/Text.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Keys/KeyModel.hpp"
 
-#include "Core/Keys/KeyboardConditions.hpp"
 #include "Core/Definitions/LetterIPA.hpp"
+#include "Core/Keys/KeyboardConditions.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Text.hpp"

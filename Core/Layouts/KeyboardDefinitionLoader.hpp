@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Core/Definitions/KeyMapping.hpp"
+#include "Core/Definitions/LayoutGeometry.hpp"
 #include "Core/Layouts/KeyboardDefinitions.hpp"
 #include "Core/Layouts/KeyboardLayout.hpp"
-#include "Core/Definitions/LayoutGeometry.hpp"
 #include "Core/Services/LoggerProtocol.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Platform/Foundation/Error.hpp"

@@ -4,11 +4,11 @@
 
 #include "Core/Definitions/CustomizableMapping.hpp"
 #include "Core/Definitions/KeyAlternatesBindings.hpp"
-#include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Definitions/KeyMapping.hpp"
 #include "Core/Definitions/KeyboardConfig.hpp"
-#include "Core/Keys/KeyboardRow.hpp"
 #include "Core/Definitions/LayoutGeometry.hpp"
+#include "Core/Keys/KeyLayerModel.hpp"
+#include "Core/Keys/KeyboardRow.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Core/Layouts/LayoutResolver.hpp"
 
-#include "Core/Keys/KeyboardLayoutParser.hpp"
 #include "Core/Definitions/USKeyToken.hpp"
+#include "Core/Keys/KeyboardLayoutParser.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Platform/Foundation/UUID.hpp"
 

@@ -4,10 +4,10 @@
 
 #include "Core/Definitions/CustomizableMapping.hpp"
 #include "Core/Definitions/KeyMapping.hpp"
-#include "Core/Definitions/LayoutResolutionError.hpp"
-#include "Core/Keys/KeyboardRow.hpp"
 #include "Core/Definitions/KeyboardSize.hpp"
 #include "Core/Definitions/LayoutGeometry.hpp"
+#include "Core/Definitions/LayoutResolutionError.hpp"
+#include "Core/Keys/KeyboardRow.hpp"
 
 #include <cstddef>
 #include <string>

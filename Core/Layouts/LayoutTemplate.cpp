@@ -1,11 +1,11 @@
 #include "Core/Layouts/LayoutTemplate.hpp"
 
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
-#include "Core/Layouts/LayoutResolver.hpp"
-#include "Core/Typing/LigatureFormation.hpp"
-#include "Core/Swipe/SwipeKeyMap.hpp"
 #include "Core/Definitions/USKeyToken.hpp"
+#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
+#include "Core/Layouts/LayoutResolver.hpp"
+#include "Core/Swipe/SwipeKeyMap.hpp"
+#include "Core/Typing/LigatureFormation.hpp"
 
 #include <algorithm>
 #include <utility>

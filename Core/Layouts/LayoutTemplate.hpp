@@ -5,10 +5,10 @@
 #include "Core/Definitions/CharacterFaces.hpp"
 #include "Core/Definitions/CustomizableMapping.hpp"
 #include "Core/Definitions/KeyMapping.hpp"
-#include "Core/Layouts/KeyboardLayout.hpp"
 #include "Core/Definitions/KeyboardSize.hpp"
 #include "Core/Definitions/LayoutGeometry.hpp"
 #include "Core/Definitions/MobileGeometry.hpp"
+#include "Core/Layouts/KeyboardLayout.hpp"
 #include "Core/Settings/UserSettings.hpp"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "Core/Selection/IGCLayout.hpp"
 
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
-#include "Core/Typing/LigatureFormation.hpp"
 #include "Core/Selection/SelectedShavianLayout.hpp"
+#include "Core/Typing/LigatureFormation.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 #include <array>

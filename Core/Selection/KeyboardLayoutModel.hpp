@@ -2,8 +2,8 @@
 // main layout.
 #pragma once
 
-#include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Definitions/KeyboardConfig.hpp"
+#include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
 
 #include <map>

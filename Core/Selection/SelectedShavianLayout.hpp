@@ -5,8 +5,8 @@
 #include "Core/CustomLayouts/CustomLayout.hpp"
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 #include "Core/Layouts/KeyboardLayout.hpp"
-#include "Core/Settings/LayoutChoice.hpp"
 #include "Core/Services/LoggerProtocol.hpp"
+#include "Core/Settings/LayoutChoice.hpp"
 
 #include <exception>
 #include <memory>

@@ -20,7 +20,9 @@ std::shared_ptr<SettingsProvider>& settings() {
     return provider;
 }
 
-bool doubleSpaceForPeriod() { return settings() ? settings()->doubleSpaceForPeriod() : UserSettings::doubleSpaceForPeriod(); }
+bool doubleSpaceForPeriod() {
+    return settings() ? settings()->doubleSpaceForPeriod() : UserSettings::doubleSpaceForPeriod();
+}
 
 }  // namespace
 

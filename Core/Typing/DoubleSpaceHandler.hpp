@@ -13,7 +13,8 @@ class DoubleSpaceHandler {
 public:
     DoubleSpaceHandler() = delete;
 
-    // Replaces the provider whose doubleSpaceForPeriod is read (none at start, and none reads the user's settings directly).
+    // Replaces the provider whose doubleSpaceForPeriod is read (none at start, and none reads the user's settings
+    // directly).
     static void configureSettings(std::shared_ptr<SettingsProvider> settings);
 
     // Called after a space is typed. When the text before the caret ends with two spaces after a letter

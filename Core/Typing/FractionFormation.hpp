@@ -21,7 +21,8 @@ public:
     // Between the numerator and the denominator of a formed fraction.
     static constexpr std::string_view fractionSlash = "\u2044";
 
-    // Replaces the provider whose autoFormFractions is read (none at start, and none reads the user's settings directly).
+    // Replaces the provider whose autoFormFractions is read (none at start, and none reads the user's settings
+    // directly).
     static void configureSettings(std::shared_ptr<SettingsProvider> settings);
 
     // Called before a glyph that ends a word is inserted, with that glyph. When the text before the

@@ -1,8 +1,8 @@
 #include "Core/Typing/LigatureFormation.hpp"
 
-#include "Core/Typing/BackspaceUndo.hpp"
 #include "Core/Definitions/KeyBinding.hpp"
 #include "Core/Definitions/LetterIPA.hpp"
+#include "Core/Typing/BackspaceUndo.hpp"
 #include "Core/Typing/TextInputContext.hpp"
 #include "Core/Typing/TextPresentation.hpp"
 #include "Platform/Foundation/Error.hpp"

@@ -1,8 +1,8 @@
 #include "Core/CustomLayouts/CustomLayoutFile.hpp"
 
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/CustomLayouts/LayoutFileError.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
+#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
 #include "Core/Services/SilentLogger.hpp"
 #include "Platform/Foundation/Files.hpp"

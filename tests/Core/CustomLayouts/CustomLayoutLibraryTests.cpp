@@ -1,8 +1,8 @@
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 
 #include "Core/CustomLayouts/CustomLayoutLibraryFolder.hpp"
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
+#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
 #include "Core/Services/SilentLogger.hpp"
 #include "Platform/Foundation/Files.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Layouts/LayoutTemplate.hpp"
 
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
+#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutResolver.hpp"
 #include "Core/Layouts/LayoutTemplateFixture.hpp"
 #include "Core/Services/SilentLogger.hpp"

@@ -2,8 +2,8 @@
 
 #include "Core/CustomLayouts/CustomLayoutLibraryFolder.hpp"
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
-#include "Core/Typing/LigatureFormation.hpp"
 #include "Core/Selection/SelectedShavianLayout.hpp"
+#include "Core/Typing/LigatureFormation.hpp"
 #include "support/RecordingLogger.hpp"
 #include "support/TemporaryConfigHome.hpp"
 

@@ -1,7 +1,7 @@
 #include "Core/Typing/LigatureFormation.hpp"
 
-#include "Core/Typing/BackspaceUndo.hpp"
 #include "Core/Definitions/KeyBinding.hpp"
+#include "Core/Typing/BackspaceUndo.hpp"
 #include "support/InMemoryTextInputContext.hpp"
 
 #include <gtest/gtest.h>
