@@ -17,7 +17,7 @@
 #include <mutex>
 #include <string>
 
-namespace velk::KeyClicks {
+namespace velk {
 
 namespace {
 
@@ -39,8 +39,8 @@ const Log& log() {
 
 std::shared_ptr<KeyClickEngine> makeEngine() {
     try {
-        const std::filesystem::path folder = prepareWorkingDirectory();
-        return std::make_shared<BoostedKeyClickEngine>(gainDecibels, folder, SystemSounds::play,
+        const std::filesystem::path folder = KeyClicks::prepareWorkingDirectory();
+        return std::make_shared<BoostedKeyClickEngine>(KeyClicks::gainDecibels, folder, SystemSounds::play,
                                                        Bundle::main().root() / "Sounds");
     } catch (const std::exception& error) {
         log().error(std::string("key clicks stay silent: ") + error.what());
@@ -51,7 +51,7 @@ std::shared_ptr<KeyClickEngine> makeEngine() {
 }  // namespace
 
 // The shared temporary folder is never given a predictable name, which another user could take first.
-std::filesystem::path prepareWorkingDirectory() {
+std::filesystem::path KeyClicks::prepareWorkingDirectory() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime == nullptr || runtime[0] != '/') {
         std::string pattern =
@@ -76,14 +76,14 @@ std::filesystem::path prepareWorkingDirectory() {
     return folder;
 }
 
-std::filesystem::path workingDirectory() {
+std::filesystem::path KeyClicks::workingDirectory() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::filesystem::path root = runtime != nullptr && runtime[0] == '/' ? std::filesystem::path(runtime)
                                                                                : std::filesystem::temp_directory_path();
     return root / ("KeyClicks-" + std::to_string(::getpid()));
 }
 
-std::shared_ptr<KeyClickEngine> engine() {
+std::shared_ptr<KeyClickEngine> KeyClicks::engine() {
     EngineSlot& shared = slot();
     const std::lock_guard guard(shared.lock);
     if (!shared.made) {
@@ -93,14 +93,14 @@ std::shared_ptr<KeyClickEngine> engine() {
     return shared.engine;
 }
 
-void setEngine(std::shared_ptr<KeyClickEngine> engine) {
+void KeyClicks::setEngine(std::shared_ptr<KeyClickEngine> engine) {
     EngineSlot& shared = slot();
     const std::lock_guard guard(shared.lock);
     shared.made = true;
     shared.engine = std::move(engine);
 }
 
-std::uint32_t soundFor(const KeyModel& key) {
+std::uint32_t KeyClicks::soundFor(const KeyModel& key) {
     if (text::lowercased(key.identifier()) == "delete") {
         return 1155;
     }
@@ -110,7 +110,7 @@ std::uint32_t soundFor(const KeyModel& key) {
     return 1104;
 }
 
-void play(const KeyModel& key, bool hasFullAccess) {
+void KeyClicks::play(const KeyModel& key, bool hasFullAccess) {
     if (!hasFullAccess || !UserSettings::keyboardClicks()) {
         return;
     }
@@ -119,4 +119,4 @@ void play(const KeyModel& key, bool hasFullAccess) {
     }
 }
 
-}  // namespace velk::KeyClicks
+}  // namespace velk

@@ -11,29 +11,30 @@ namespace velk {
 
 class KeyModel;
 
-namespace KeyClicks {
+class KeyClicks {
+public:
+    KeyClicks() = delete;
 
-inline constexpr float gainDecibels = -12.0F;
+    static constexpr float gainDecibels = -12.0F;
 
-// The program's own folder for the scaled copies: "KeyClicks-" and the process number, in the user's
-// runtime folder (which only the user can open).
-[[nodiscard]] std::filesystem::path workingDirectory();
-// Makes the working folder, mode 0700, and returns it. One left by an earlier process with the same
-// number is used only when it is a folder of this user's that no one else can open; else throws Error.
-// Without a runtime folder, a fresh folder with an unguessable name in the temporary folder stands in.
-[[nodiscard]] std::filesystem::path prepareWorkingDirectory();
+    // The program's own folder for the scaled copies: "KeyClicks-" and the process number, in the user's
+    // runtime folder (which only the user can open).
+    [[nodiscard]] static std::filesystem::path workingDirectory();
+    // Makes the working folder, mode 0700, and returns it. One left by an earlier process with the same
+    // number is used only when it is a folder of this user's that no one else can open; else throws Error.
+    // Without a runtime folder, a fresh folder with an unguessable name in the temporary folder stands in.
+    [[nodiscard]] static std::filesystem::path prepareWorkingDirectory();
 
-// The process-wide engine, made at the first call; none when it could not be made (logged once), and then
-// clicks stay silent for the rest of the process. A caller may replace it (with a silent engine, say).
-[[nodiscard]] std::shared_ptr<KeyClickEngine> engine();
-void setEngine(std::shared_ptr<KeyClickEngine> engine);
+    // The process-wide engine, made at the first call; none when it could not be made (logged once), and then
+    // clicks stay silent for the rest of the process. A caller may replace it (with a silent engine, say).
+    [[nodiscard]] static std::shared_ptr<KeyClickEngine> engine();
+    static void setEngine(std::shared_ptr<KeyClickEngine> engine);
 
-// The number of the sound a key plays: 1155 for delete, 1156 for the other named keys and the space bar,
-// else 1104.
-[[nodiscard]] std::uint32_t soundFor(const KeyModel& key);
+    // The number of the sound a key plays: 1155 for delete, 1156 for the other named keys and the space bar,
+    // else 1104.
+    [[nodiscard]] static std::uint32_t soundFor(const KeyModel& key);
 
-void play(const KeyModel& key, bool hasFullAccess);
-
-}  // namespace KeyClicks
+    static void play(const KeyModel& key, bool hasFullAccess);
+};
 
 }  // namespace velk

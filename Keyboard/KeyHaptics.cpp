@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-namespace velk::KeyHaptics {
+namespace velk {
 
 namespace {
 
@@ -21,7 +21,7 @@ EngineSlot& slot() {
 
 }  // namespace
 
-Tap tapFor(Feedback feedback) {
+KeyHaptics::Tap KeyHaptics::tapFor(Feedback feedback) {
     switch (feedback) {
         case Feedback::keyPress:
         case Feedback::shiftActivation:
@@ -33,7 +33,7 @@ Tap tapFor(Feedback feedback) {
     return {.style = HapticStyle::light, .intensity = 0.75};
 }
 
-std::shared_ptr<HapticEngine> engine() {
+std::shared_ptr<HapticEngine> KeyHaptics::engine() {
     EngineSlot& shared = slot();
     const std::lock_guard guard(shared.lock);
     if (!shared.engine) {
@@ -44,13 +44,13 @@ std::shared_ptr<HapticEngine> engine() {
     return shared.engine;
 }
 
-void setEngine(std::shared_ptr<HapticEngine> engine) {
+void KeyHaptics::setEngine(std::shared_ptr<HapticEngine> engine) {
     EngineSlot& shared = slot();
     const std::lock_guard guard(shared.lock);
     shared.engine = std::move(engine);
 }
 
-void fire(Feedback feedback) {
+void KeyHaptics::fire(Feedback feedback) {
     if (!UserSettings::hapticFeedback()) {
         return;
     }
@@ -58,9 +58,9 @@ void fire(Feedback feedback) {
     engine()->impact(tap.style, tap.intensity);
 }
 
-void keyPress() { fire(Feedback::keyPress); }
-void shiftActivation() { fire(Feedback::shiftActivation); }
-void selectionChange() { fire(Feedback::selectionChange); }
-void longPress() { fire(Feedback::longPress); }
+void KeyHaptics::keyPress() { fire(Feedback::keyPress); }
+void KeyHaptics::shiftActivation() { fire(Feedback::shiftActivation); }
+void KeyHaptics::selectionChange() { fire(Feedback::selectionChange); }
+void KeyHaptics::longPress() { fire(Feedback::longPress); }
 
-}  // namespace velk::KeyHaptics
+}  // namespace velk

@@ -6,26 +6,31 @@
 #include <array>
 #include <memory>
 
-namespace velk::KeyHaptics {
+namespace velk {
 
-enum class Feedback { keyPress, shiftActivation, selectionChange, longPress };
-inline constexpr std::array<Feedback, 4> allFeedback{Feedback::keyPress, Feedback::shiftActivation,
-                                                     Feedback::selectionChange, Feedback::longPress};
+class KeyHaptics {
+public:
+    KeyHaptics() = delete;
 
-struct Tap {
-    HapticStyle style;
-    double intensity;
+    enum class Feedback { keyPress, shiftActivation, selectionChange, longPress };
+    static constexpr std::array<Feedback, 4> allFeedback{Feedback::keyPress, Feedback::shiftActivation,
+                                                         Feedback::selectionChange, Feedback::longPress};
+
+    struct Tap {
+        HapticStyle style;
+        double intensity;
+    };
+    [[nodiscard]] static Tap tapFor(Feedback feedback);
+
+    // The process-wide engine, made at first use; a caller may replace it.
+    [[nodiscard]] static std::shared_ptr<HapticEngine> engine();
+    static void setEngine(std::shared_ptr<HapticEngine> engine);
+
+    static void fire(Feedback feedback);
+    static void keyPress();
+    static void shiftActivation();
+    static void selectionChange();
+    static void longPress();
 };
-[[nodiscard]] Tap tapFor(Feedback feedback);
 
-// The process-wide engine, made at first use; a caller may replace it.
-[[nodiscard]] std::shared_ptr<HapticEngine> engine();
-void setEngine(std::shared_ptr<HapticEngine> engine);
-
-void fire(Feedback feedback);
-void keyPress();
-void shiftActivation();
-void selectionChange();
-void longPress();
-
-}  // namespace velk::KeyHaptics
+}  // namespace velk

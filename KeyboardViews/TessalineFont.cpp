@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace velk::TessalineFont {
+namespace velk {
 
 namespace {
 
@@ -32,7 +32,7 @@ bool tessalineIsAvailable() {
 
 }  // namespace
 
-QFont font(double size) {
+QFont TessalineFont::font(double size) {
     QFont chosen = tessalineIsAvailable()
                        ? QFont(QString::fromUtf8(VelkFonts::tessalineRegular.data(),
                                                  static_cast<qsizetype>(VelkFonts::tessalineRegular.size())))
@@ -45,4 +45,4 @@ QFont font(double size) {
     return chosen;
 }
 
-}  // namespace velk::TessalineFont
+}  // namespace velk

@@ -4,9 +4,14 @@
 
 #include <QFont>
 
-namespace velk::TessalineFont {
+namespace velk {
 
-// The font at `size` points, a point being one logical pixel as in the rest of the views' geometry.
-[[nodiscard]] QFont font(double size);
+class TessalineFont {
+public:
+    TessalineFont() = delete;
 
-}  // namespace velk::TessalineFont
+    // The font at `size` points, a point being one logical pixel as in the rest of the views' geometry.
+    [[nodiscard]] static QFont font(double size);
+};
+
+}  // namespace velk

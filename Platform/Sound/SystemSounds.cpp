@@ -12,14 +12,14 @@
 #include <mutex>
 #include <string>
 
-namespace velk::SystemSounds {
+namespace velk {
 
 namespace {
 
 struct Registry {
     std::mutex lock;
-    std::map<SoundID, std::string> files;
-    SoundID nextSound = 1;
+    std::map<SystemSounds::SoundID, std::string> files;
+    SystemSounds::SoundID nextSound = 1;
     ca_context* context = nullptr;  // opened at the first play, kept for the process
     bool contextFailed = false;
 };
@@ -36,7 +36,7 @@ const Log& log() {
 
 }  // namespace
 
-Registration registerSound(const std::filesystem::path& file) {
+SystemSounds::Registration SystemSounds::registerSound(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (descriptor < 0) {
         return {.status = errno, .sound = 0};
@@ -54,7 +54,7 @@ Registration registerSound(const std::filesystem::path& file) {
     return {.status = 0, .sound = sound};
 }
 
-void play(SoundID sound) {
+void SystemSounds::play(SoundID sound) {
     Registry& shared = registry();
     const std::lock_guard guard(shared.lock);
     const auto found = shared.files.find(sound);
@@ -76,4 +76,4 @@ void play(SoundID sound) {
     }
 }
 
-}  // namespace velk::SystemSounds
+}  // namespace velk
