@@ -1,31 +1,35 @@
 #include "KeyboardViews/TessalineFont.hpp"
 
 #include "Core/Services/VelkFonts.hpp"
+#include "KeyboardViews/PointSizedFont.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QScreen>
 
 namespace velk {
 
 namespace {
 
-// Qt learns the shipped files once per process; without an application nothing can be registered.
+const QString& family() {
+    static const QString name = QString::fromUtf8(VelkFonts::tessalineRegular.data(),
+                                                  static_cast<qsizetype>(VelkFonts::tessalineRegular.size()));
+    return name;
+}
+
+// Qt learns the shipped file once per process, and only once an application exists.
 bool tessalineIsAvailable() {
+    if (QGuiApplication::instance() == nullptr) {
+        return false;
+    }
     static const bool available = [] {
-        const QString family = QString::fromUtf8(VelkFonts::tessalineRegular.data(),
-                                                 static_cast<qsizetype>(VelkFonts::tessalineRegular.size()));
-        if (QGuiApplication::instance() == nullptr) {
-            return false;
-        }
-        if (QFontDatabase::families().contains(family)) {
+        if (QFontDatabase::families().contains(family())) {
             return true;
         }
         if (const auto file = Bundle::main().url("Tessaline-VF", "otf", "Fonts")) {
             QFontDatabase::addApplicationFont(QString::fromStdString(file->string()));
         }
-        return QFontDatabase::families().contains(family);
+        return QFontDatabase::families().contains(family());
     }();
     return available;
 }
@@ -33,16 +37,10 @@ bool tessalineIsAvailable() {
 }  // namespace
 
 QFont TessalineFont::font(double size) {
-    QFont chosen = tessalineIsAvailable()
-                       ? QFont(QString::fromUtf8(VelkFonts::tessalineRegular.data(),
-                                                 static_cast<qsizetype>(VelkFonts::tessalineRegular.size())))
-                       : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    // Qt's pixel sizes are whole numbers; a point size converted at the screen's logical resolution keeps
-    // fractional sizes.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    chosen.setPointSizeF(size * 72.0 / dotsPerInch);
-    return chosen;
+    if (!tessalineIsAvailable()) {
+        return PointSizedFont::system(size);
+    }
+    return PointSizedFont::sized(QFont(family()), size);
 }
 
 }  // namespace velk
