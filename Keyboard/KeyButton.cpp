@@ -29,7 +29,8 @@ const KeyColor ligatureTintDark{0.3, 0.34, 0.42, 1};
 Rect KeyButton::capFrame() const {
     const double top = rowSpacing / 2 + 1;
     const double bottom = isBottomRow ? 0 : rowSpacing / 2 + 1;
-    return {keySpacing / 2, top, unitKeyWidth * key.width() - keySpacing, keyHeight - top - bottom};
+    return {keySpacing / 2, top, unitKeyWidth * key.width() - keySpacing,
+            cellHeight.value_or(keyHeight) - top - bottom};
 }
 
 double KeyButton::cornerRadius() const {

@@ -44,6 +44,9 @@ struct KeyButton {
     bool isDarkened = false;                                   // a character key with the special keys' fill
     bool isLegendDimmed = false;
     ReturnKeyFace returnKeyFace = ReturnKeyFace::standard;
+    // The cell's height where it is not `keyHeight`: a laid-out keyboard's cells take the row gaps too, and
+    // the cap fills its cell while the legends keep the sizes of the unit key height.
+    std::optional<double> cellHeight = std::nullopt;
 
     // The cap inside the cell (whose top-left is the origin), its corner radius, and its legend sizes.
     [[nodiscard]] Rect capFrame() const;

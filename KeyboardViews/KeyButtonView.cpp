@@ -78,13 +78,24 @@ void KeyButtonView::setEnvironment(ViewEnvironment environment) {
     update();
 }
 
+void KeyButtonView::setScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
+void KeyButtonView::setIdentifier(QString identifier) {
+    identifierOverride_ = std::move(identifier);
+    follow(false);
+}
+
 QSize KeyButtonView::sizeHint() const {
-    return {static_cast<int>(std::ceil(button_.unitKeyWidth * button_.key.width())),
-            static_cast<int>(std::ceil(button_.keyHeight))};
+    return {static_cast<int>(std::ceil(button_.unitKeyWidth * button_.key.width() * scale_)),
+            static_cast<int>(std::ceil(button_.cellHeight.value_or(button_.keyHeight) * scale_))};
 }
 
 void KeyButtonView::follow(bool animated) {
-    const QString identifier = qText(button_.automationIdentifier());
+    const QString identifier =
+        identifierOverride_.isEmpty() ? qText(button_.automationIdentifier()) : identifierOverride_;
     setObjectName(identifier);
     setAccessibleName(identifier);
     const bool moves = animated && !environment_.reduceMotion;
@@ -101,6 +112,7 @@ void KeyButtonView::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     const QRectF cap(0, 0, frame.width, frame.height);
+    painter.scale(scale_, scale_);
     painter.translate(frame.x + frame.width / 2, frame.y + frame.height / 2);
     painter.scale(pressScale_.value(), pressScale_.value());
     painter.translate(-frame.width / 2, -frame.height / 2);

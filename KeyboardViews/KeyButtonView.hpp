@@ -11,12 +11,18 @@
 namespace velk {
 
 class KeyButtonView : public QWidget {
+    Q_OBJECT
+
 public:
     KeyButtonView(KeyButton button, ViewEnvironment environment, QWidget* parent = nullptr);
 
     // A new drawing of the key; the press, the fading of the legends and the swipe ease to it.
     void setButton(KeyButton button);
     void setEnvironment(ViewEnvironment environment);
+    // The cell drawn this many times its size in points, for a keyboard scaled to the width it is given.
+    void setScale(double scale);
+    // An identifier of the enclosing view's in place of the key's own (a selectable key's, say).
+    void setIdentifier(QString identifier);
     [[nodiscard]] const KeyButton& button() const { return button_; }
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -32,6 +38,8 @@ private:
 
     KeyButton button_;
     ViewEnvironment environment_;
+    double scale_ = 1;
+    QString identifierOverride_;
     AnimatedValue pressScale_;
     AnimatedValue legendOpacity_;
     AnimatedValue swipeProgress_;

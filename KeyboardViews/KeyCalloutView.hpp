@@ -16,6 +16,8 @@
 namespace velk {
 
 class KeyCalloutView : public QWidget {
+    Q_OBJECT
+
 public:
     KeyCalloutView(std::vector<std::string> characters, std::size_t selectedIndex, KeyCalloutGeometry geometry,
                    ViewEnvironment environment, QWidget* parent = nullptr);
