@@ -1,7 +1,6 @@
 #include "Server/ClientPace.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -29,10 +28,6 @@ bool ends(std::u16string_view text, std::u16string_view with) {
 std::ptrdiff_t signedLength(std::u16string_view text) { return static_cast<std::ptrdiff_t>(text.size()); }
 
 }  // namespace
-
-double ClientPace::systemUptime() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 ClientPace::ClientPace(Clock uptime) : uptime_(std::move(uptime)), lastKey_(never) {}
 

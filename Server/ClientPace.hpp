@@ -2,8 +2,9 @@
 // whether it honours the replacement range of an insertion. Texts and positions are in UTF-16 units.
 #pragma once
 
+#include "Platform/Foundation/MonotonicClock.hpp"
+
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,16 +16,11 @@ class ClientPace {
 public:
     enum class RangeReplacement { unknown, works, ignored };
 
-    // Seconds on a monotonic clock.
-    using Clock = std::function<double()>;
-
     // A key this long ago or longer counts as caught up with, whatever the client shows.
     static constexpr double timeLimit = 0.5;
 
-    // The process's uptime on the steady clock.
-    [[nodiscard]] static double systemUptime();
-
-    explicit ClientPace(Clock uptime = systemUptime);
+    // Keys are timed in seconds on the clock.
+    explicit ClientPace(Clock uptime = MonotonicClock::now);
     ClientPace(const ClientPace&) = delete;
     ClientPace& operator=(const ClientPace&) = delete;
 

@@ -6,7 +6,7 @@
 
 namespace velk::testing {
 
-TestTextClient::TestTextClient(ClientPace::Clock clock, std::string before, std::string selected, std::string after)
+TestTextClient::TestTextClient(Clock clock, std::string before, std::string selected, std::string after)
     : pace_(std::move(clock)) {
     setText(before, selected, after);
 }

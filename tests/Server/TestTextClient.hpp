@@ -23,8 +23,7 @@ public:
     };
 
     // The document before the caret, the selection and the text after it; the client is caught up.
-    explicit TestTextClient(ClientPace::Clock clock, std::string before = {}, std::string selected = {},
-                            std::string after = {});
+    explicit TestTextClient(Clock clock, std::string before = {}, std::string selected = {}, std::string after = {});
 
     // What the client shows from now on, as if the user had typed or clicked.
     void setText(std::string_view before, std::string_view selected = {}, std::string_view after = {});
