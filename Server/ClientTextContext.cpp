@@ -217,7 +217,7 @@ void ClientTextContext::readOnce() const {
 void ClientTextContext::readFurtherBack() const {
     // Deletions shorten the text kept; reading on from further back keeps the engine's view full length.
     const std::size_t shown = kept_.size() + inserted_.size();
-    if (!selection_ || shown >= length_) {
+    if (!selection_ || shown >= length_ || refusedFurtherBack_) {
         return;
     }
     const std::size_t more = std::min(length_ - shown, start_);
@@ -233,6 +233,7 @@ void ClientTextContext::readFurtherBack() const {
     }
     std::optional<std::u16string> read = client_.text({from, end - from});
     if (!read) {
+        refusedFurtherBack_ = true;
         return;
     }
     start_ = from;

@@ -80,6 +80,8 @@ private:
     // The client's units from start_ up to the selection, less what this key deleted from their end.
     mutable std::u16string kept_;
     mutable std::size_t start_ = 0;
+    // The client gave nothing for text further back once; it is not asked again.
+    mutable bool refusedFurtherBack_ = false;
     // What this key deleted before the selection, in document order.
     mutable std::u16string deleted_;
     std::u16string inserted_;

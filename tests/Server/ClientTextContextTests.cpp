@@ -105,6 +105,9 @@ TEST(ClientTextContext, AFailedReadFurtherBackKeepsTheShorterText) {
     ClientTextContext context(f.client, 4);
     context.deleteBackward();
     EXPECT_EQ(context.documentContextBeforeInput(), kick);
+    // A client that gave nothing is not asked again.
+    EXPECT_EQ(context.documentContextBeforeInput(), kick);
+    EXPECT_EQ(f.client.textQueries(), (std::vector<Range>{{4, 4}, {2, 4}}));
     context.send(false);
     EXPECT_EQ(f.client.document(), peep + tot + kick);
 }
