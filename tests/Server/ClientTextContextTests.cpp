@@ -120,6 +120,7 @@ TEST(ClientTextContext, SendsAKeysEditsAsOneInsertionOverARange) {
         Edits edits;
         std::vector<Insertion> sent;
         std::string document;
+        std::size_t deletions;
     };
     const std::string word = peep + tot + kick;
     const Case cases[] = {
@@ -128,19 +129,22 @@ TEST(ClientTextContext, SendsAKeysEditsAsOneInsertionOverARange) {
          "",
          [](auto& c) { c.insertText(ash); },
          {{ash, std::nullopt}},
-         word + ash + " after"},
+         word + ash + " after",
+         0U},
         {"an insertion over the selection",
          word,
          roar,
          [](auto& c) { c.insertText(ash); },
          {{ash, std::nullopt}},
-         word + ash + " after"},
+         word + ash + " after",
+         0U},
         {"a deletion of the selection",
          word,
          roar,
          [](auto& c) { c.deleteBackward(); },
          {{"", Range{6, 2}}},
-         word + " after"},
+         word + " after",
+         1U},
         {"two deletions take the letter before the selection",
          word,
          roar,
@@ -149,13 +153,15 @@ TEST(ClientTextContext, SendsAKeysEditsAsOneInsertionOverARange) {
              c.deleteBackward();
          },
          {{"", Range{4, 4}}},
-         peep + tot + " after"},
+         peep + tot + " after",
+         2U},
         {"the letter before the selection replaced",
          word,
          roar,
          [](auto& c) { c.replaceCharacterBeforeInput(are); },
          {{are, Range{4, 4}}},
-         peep + tot + are + " after"},
+         peep + tot + are + " after",
+         1U},
         {"two letters before the selection replaced",
          word,
          roar,
@@ -165,7 +171,8 @@ TEST(ClientTextContext, SendsAKeysEditsAsOneInsertionOverARange) {
              c.insertText(are);
          },
          {{are, Range{2, 6}}},
-         peep + are + " after"},
+         peep + are + " after",
+         2U},
         {"two letters before the caret replaced",
          word,
          "",
@@ -175,19 +182,22 @@ TEST(ClientTextContext, SendsAKeysEditsAsOneInsertionOverARange) {
              c.insertText(are);
          },
          {{are, Range{2, 4}}},
-         peep + are + " after"},
+         peep + are + " after",
+         2U},
         {"one character of two scalars deleted",
          "cafe\u0301",
          "",
          [](auto& c) { c.deleteBackward(); },
          {{"", Range{3, 2}}},
-         "caf after"},
+         "caf after",
+         1U},
         {"a deletion past the text read",
          "",
          "",
          [](auto& c) { c.replaceCharacterBeforeInput(ash); },
          {{ash, Range{0, 0}}},
-         ash + " after"},
+         ash + " after",
+         1U},
         {"edits that cancel out",
          word,
          "",
@@ -196,13 +206,15 @@ TEST(ClientTextContext, SendsAKeysEditsAsOneInsertionOverARange) {
              c.deleteBackward();
          },
          {},
-         word + " after"},
+         word + " after",
+         0U},
     };
     for (const Case& c : cases) {
         ContextFixture f;
         f.client.setText(c.before, c.selected, " after");
         ClientTextContext context(f.client, 256);
         c.edits(context);
+        EXPECT_EQ(context.deletions(), c.deletions) << c.name;
         context.send(false);
         EXPECT_EQ(f.client.insertions(), c.sent) << c.name;
         EXPECT_EQ(f.client.document(), c.document) << c.name;
