@@ -4,16 +4,11 @@
 #include "Core/Keys/KeyboardRow.hpp"
 #include "Core/Layouts/KeyboardLayout.hpp"
 #include "Server/USKeyTokensByKeyCode.hpp"
+#include "Server/VirtualKeyCode.hpp"
 
 #include <utility>
 
 namespace velk {
-namespace {
-
-constexpr std::uint16_t isoSectionKey = 10;
-constexpr std::uint16_t ansiGraveKey = 50;
-
-}  // namespace
 
 PhysicalKeyMap::PhysicalKeyMap(const KeyboardLayout& definition, std::string name)
     : layer_(definition.keyLayer(std::move(name))) {
@@ -33,10 +28,11 @@ PhysicalKeyMap::PhysicalKeyMap(const KeyboardLayout& definition, std::string nam
 
 std::optional<KeyModel> PhysicalKeyMap::key(std::uint16_t forKeyCode, bool onISOKeyboard) const {
     std::uint16_t code = forKeyCode;
-    if (onISOKeyboard && code == isoSectionKey) {
-        code = ansiGraveKey;
-    } else if (onISOKeyboard && code == ansiGraveKey) {
-        code = isoSectionKey;
+    // Read as the ANSI key in the same place, which holds the token.
+    if (onISOKeyboard && code == VirtualKeyCode::isoSection) {
+        code = VirtualKeyCode::grave;
+    } else if (onISOKeyboard && code == VirtualKeyCode::grave) {
+        code = VirtualKeyCode::isoSection;
     }
     const auto& tokens = usKeyTokensByKeyCode();
     const auto token = tokens.find(code);

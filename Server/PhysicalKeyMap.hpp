@@ -27,8 +27,8 @@ public:
     // Some key of the map has an option or option-shift face, so Option may choose option faces here.
     [[nodiscard]] bool definesOptionFaces() const { return definesOptionFaces_; }
 
-    // The key on the physical key that reports the code. An ISO keyboard's key left of 1 reports code 10
-    // and its extra key beside the left Shift the grave key's 50, so there the two codes swap.
+    // The key on the physical key that reports the Mac virtual key code (VirtualKeyCode gives it for a Linux
+    // key event). On an ISO keyboard the codes of the key left of 1 and the key beside the left Shift swap.
     [[nodiscard]] std::optional<KeyModel> key(std::uint16_t forKeyCode, bool onISOKeyboard) const;
 
 private:

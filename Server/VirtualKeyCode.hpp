@@ -7,6 +7,11 @@
 
 namespace velk::VirtualKeyCode {
 
+// The Mac codes of the key left of 1 and the ISO key beside the left Shift. An Apple ISO keyboard reports
+// `isoSection` for the first and `grave` for the second, the reverse of where ANSI's `grave` sits.
+constexpr std::uint16_t isoSection = 10;
+constexpr std::uint16_t grave = 50;
+
 // `evdevCode` is the kernel's input-event code of the key, which IBus passes as the event's keycode (the
 // X keycode less 8). The answer is the code an Apple keyboard of the same arrangement reports for the key
 // in that place: the 47 character keys, the ISO key beside the left Shift, Return, Tab, Space, Delete,
