@@ -77,6 +77,11 @@ std::optional<std::string> ClientTextContext::selectedText() const {
 
 KeyboardType ClientTextContext::keyboardType() const { return KeyboardType::defaultType; }
 
+bool ClientTextContext::hasSelection() const {
+    readOnce();
+    return selection_ && selection_->length > 0 && deletions_ == 0 && inserted_.empty();
+}
+
 void ClientTextContext::insertText(std::string_view text) {
     readOnce();
     // A deletion of the selection followed by an insertion replaces the character before it as well, as

@@ -30,6 +30,8 @@ public:
     // The selection's first `length` units, until this key edits anything.
     [[nodiscard]] std::optional<std::string> selectedText() const override;
     [[nodiscard]] KeyboardType keyboardType() const override;
+    // The client reports a selection that this key has not yet edited, whether or not it gives its text.
+    [[nodiscard]] bool hasSelection() const override;
     void insertText(std::string_view text) override;
     // Takes back text this key inserted first; else deletes the selection, or the character before it.
     void deleteBackward() override;

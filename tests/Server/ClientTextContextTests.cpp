@@ -382,14 +382,32 @@ TEST(ClientTextContext, GivesTheSelectionUntilTheKeyEditsAnything) {
 }
 
 TEST(ClientTextContext, ACorrectionWhileTextIsSelectedLeavesTheSelectionAlone) {
+    // Also when the selection reaches past the window of text the client gives.
+    for (const bool givesSelectedText : {true, false}) {
+        ContextFixture f;
+        f.client.setText("the " + peep + tot, kick + ash, "");
+        if (!givesSelectedText) {
+            f.client.setReadableUpTo(8);
+        }
+        ClientTextContext context(f.client, 256);
+        EXPECT_EQ(context.selectedText().has_value(), givesSelectedText);
+        EXPECT_TRUE(context.hasSelection());
+        context.apply({2, peep + ash});
+        context.replaceCurrentWord(roar);
+        context.send(false);
+        EXPECT_TRUE(f.client.insertions().empty()) << givesSelectedText;
+        EXPECT_EQ(f.client.document(), "the " + peep + tot + "[" + kick + ash + "]") << givesSelectedText;
+    }
+
+    // Once the key has edited the selection away, it is gone.
     ContextFixture f;
     f.client.setText("the " + peep + tot, kick + ash, "");
     ClientTextContext context(f.client, 256);
-    context.apply({2, peep + ash});
-    context.replaceCurrentWord(roar);
-    context.send(false);
-    EXPECT_TRUE(f.client.insertions().empty());
-    EXPECT_EQ(f.client.document(), "the " + peep + tot + "[" + kick + ash + "]");
+    context.deleteBackward();
+    EXPECT_FALSE(context.hasSelection());
+    context.forgetEdits();
+    context.insertText(roar);
+    EXPECT_FALSE(context.hasSelection());
 }
 
 TEST(ClientTextContext, FindsRectanglesOnTheCaretLine) {

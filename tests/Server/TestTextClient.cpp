@@ -30,6 +30,8 @@ void TestTextClient::setReportsNoText(bool none) { noText_ = none; }
 
 void TestTextClient::setReadableFrom(std::size_t location) { readableFrom_ = location; }
 
+void TestTextClient::setReadableUpTo(std::size_t location) { readableUpTo_ = location; }
+
 void TestTextClient::setLineHeight(double height) { lineHeight_ = height; }
 
 std::string TestTextClient::document() const {
@@ -52,7 +54,8 @@ std::optional<TextClient::Range> TestTextClient::selectedRange() {
 
 std::optional<std::u16string> TestTextClient::text(Range range) {
     textQueries_.push_back(range);
-    if (noText_ || range.location < readableFrom_ || range.location + range.length > shown_.units.size()) {
+    const std::size_t end = range.location + range.length;
+    if (noText_ || range.location < readableFrom_ || end > readableUpTo_ || end > shown_.units.size()) {
         return std::nullopt;
     }
     return shown_.units.substr(range.location, range.length);

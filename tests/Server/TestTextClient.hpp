@@ -7,6 +7,7 @@
 #include "Server/TextClient.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,10 @@ public:
     // The client has no selection to report, or no text for any range.
     void setReportsNoSelection(bool none);
     void setReportsNoText(bool none);
-    // Text is given only for ranges that begin at or after the location, as a window around the caret.
+    // Text is given only for ranges within the window around the caret: from the first location up to the
+    // second.
     void setReadableFrom(std::size_t location);
+    void setReadableUpTo(std::size_t location);
     // The height of the caret line's rectangle; 0 for a client that does not know its lines.
     void setLineHeight(double height);
 
@@ -71,6 +74,7 @@ private:
     bool noSelection_ = false;
     bool noText_ = false;
     std::size_t readableFrom_ = 0;
+    std::size_t readableUpTo_ = SIZE_MAX;
     double lineHeight_ = 20;
     std::vector<Insertion> insertions_;
     std::size_t selectionQueries_ = 0;
