@@ -64,6 +64,8 @@ public:
     // What this key inserted, not yet sent.
     [[nodiscard]] std::string inserted() const;
     // Takes the text off the end of the buffered insertion when the insertion ends with it; true if so.
+    // A Return or Tab passed back after the key engine's edits drops its own line break or tab this way,
+    // since the client types the key itself, and leaves any other ending alone.
     bool dropInsertedEnding(std::string_view text);
 
 private:
