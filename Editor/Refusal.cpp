@@ -135,4 +135,8 @@ const Refusal& Refusal::deleted() {
     return refusal;
 }
 
+Refusal Refusal::failedStore(std::string_view description) {
+    return Refusal("Failed to store the custom layout: " + std::string(description), Subject::keys());
+}
+
 }  // namespace velk

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velk {
 
@@ -48,6 +49,8 @@ struct Refusal {
     [[nodiscard]] static const Refusal& partWrittenLigature();
     // A save of a layout deleted from the library while it was open.
     [[nodiscard]] static const Refusal& deleted();
+    // A store that failed for a reason of its own (a file-system error, a name no file can have).
+    [[nodiscard]] static Refusal failedStore(std::string_view description);
 
     [[nodiscard]] bool isAboutMobileGeometry() const { return subject.kind() == Subject::Kind::mobileGeometry; }
     [[nodiscard]] bool isAboutName() const { return subject.kind() == Subject::Kind::name; }
