@@ -61,32 +61,51 @@ TEST(LayoutEditingSessionTyping, LookingAtAKeyAndTypingIntoEachFace) {
 }
 
 TEST(LayoutEditingSessionTyping, ARefusedGlyphUnderLiveSavingKeepsTheStoredLayoutAndTypingBackRestoresIt) {
-    CustomLayoutLibraryFolder folder;
-    auto session = liveSession(folder, Layout::igc);
-    const auto original = folder.library.loadNamed("Mine").layout;
-    const auto originalBytes = folder.contents("Mine.json");
-    const auto originalQ = shownFace(session, "q");
-    session.tap(Target::key("q"));
+    const struct {
+        const char* name;
+        Layout layout;
+        Face face;
+        std::string refused;
+        std::string refusal;
+        std::string accepted;
+    } cases[] = {
+        {"an emptied tap face", Layout::igc, Face::tap, "",
+         "Every key must type something when tapped, so no tap face can be left empty. Nothing changed.", "\U00010450"},
+        // Typed back by hand, the automatic option face would become a hand-set one.
+        {"a suppressed option face", Layout::velkQWERTY, Face::option, suppressor + "x",
+         "\u201C\u205Ex\u201D cannot be an Option face, which cannot hold the ligature suppressor \u205E. Nothing "
+         "changed.",
+         "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomLayoutLibraryFolder folder;
+        auto session = liveSession(folder, c.layout);
+        session.switchFace(c.face);
+        const auto original = folder.library.loadNamed("Mine").layout;
+        const auto originalBytes = folder.contents("Mine.json");
+        const auto originalQ = shownFace(session, "q");
+        session.tap(Target::key("q"));
 
-    session.type("");
-    ASSERT_TRUE(session.refusal());
-    EXPECT_EQ(session.refusal()->message,
-              "Every key must type something when tapped, so no tap face can be left empty. Nothing changed.");
-    EXPECT_EQ(session.fieldText(), originalQ);
-    EXPECT_EQ(folder.contents("Mine.json"), originalBytes);
+        session.type(c.refused);
+        ASSERT_TRUE(session.refusal());
+        EXPECT_EQ(session.refusal()->message, c.refusal);
+        EXPECT_EQ(session.fieldText(), originalQ);
+        EXPECT_EQ(folder.contents("Mine.json"), originalBytes);
 
-    session.type("\U00010450");
-    EXPECT_EQ(session.refusal(), std::nullopt);
-    EXPECT_NE(folder.contents("Mine.json"), originalBytes);
+        session.type(c.accepted);
+        EXPECT_EQ(session.refusal(), std::nullopt);
+        EXPECT_NE(folder.contents("Mine.json"), originalBytes);
 
-    session.type(*originalQ);
-    EXPECT_EQ(session.refusal(), std::nullopt);
-    auto restored = folder.library.loadNamed("Mine").layout;
-    restored.updatedAt = original.updatedAt;
-    EXPECT_EQ(restored, original);
-    EXPECT_TRUE(session.editor().layout().hasSameContent(original));
-    ASSERT_TRUE(session.leaveFocus());
-    EXPECT_TRUE(session.history().undoable.empty());
+        session.type(*originalQ);
+        EXPECT_EQ(session.refusal(), std::nullopt);
+        auto restored = folder.library.loadNamed("Mine").layout;
+        restored.updatedAt = original.updatedAt;
+        EXPECT_EQ(restored, original);
+        EXPECT_TRUE(session.editor().layout().hasSameContent(original));
+        ASSERT_TRUE(session.leaveFocus());
+        EXPECT_TRUE(session.history().undoable.empty());
+    }
 }
 
 TEST(LayoutEditingSessionTyping, ARefusedCommitLeavesTheSessionAsItWasAndKeepsTheFocusOnIt) {
