@@ -185,14 +185,28 @@ TEST(LayoutEditingSession, UntypableLettersByVariant) {
         EXPECT_FALSE(session.canTypeMoreOnWiderMobileGeometry());
     }
 
-    // The phone's "q" typing a digit: its letter is left on no key of the touch sizes.
-    auto session = unsavedSession(Layout::velkQWERTY, ShownKeyboard::device(KeyboardSize::compact));
-    session.switchScope(Scope::thisVariant);
-    session.tap(Target::key("q"));
-    session.type("1");
-    ASSERT_TRUE(session.leaveFocus());
-    const std::vector<Session::UntypableLetters> expected{{{"\U00010469"}, touchSizes}};
-    EXPECT_EQ(session.untypableLetters(), expected);
+    // The phone's "q" typing a digit: its letter is left on no key of the touch sizes. A wider
+    // arrangement brings the letter back; the 12-key one has no wider arrangement after it.
+    const struct {
+        Layout layout;
+        std::vector<std::string> letters;
+        bool typesMoreWider;
+    } cases[] = {
+        {Layout::velkQWERTY, {"\U00010469"}, true},
+        // The ligature the letter begins goes with it.
+        {Layout::igc, {"\U0001046D", "\U00010478"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rawValue(c.layout));
+        auto session = unsavedSession(c.layout, ShownKeyboard::device(KeyboardSize::compact));
+        session.switchScope(Scope::thisVariant);
+        session.tap(Target::key("q"));
+        session.type("1");
+        ASSERT_TRUE(session.leaveFocus());
+        const std::vector<Session::UntypableLetters> expected{{c.letters, touchSizes}};
+        EXPECT_EQ(session.untypableLetters(), expected);
+        EXPECT_EQ(session.canTypeMoreOnWiderMobileGeometry(), c.typesMoreWider);
+    }
 }
 
 TEST(LayoutEditingSession, FollowsOnlyRenamesOfItsOwnStoredLayout) {

@@ -85,6 +85,12 @@ TEST(Refusal, TheRefusalsOfSavesAreMadeOnce) {
     EXPECT_NE(partWritten, deleted);
 }
 
+TEST(Refusal, AStoreThatFailsOtherwiseSaysWhatWentWrong) {
+    const Refusal failed = Refusal::failedStore("Could not replace Mine.json: Is a directory");
+    EXPECT_EQ(failed.error, std::nullopt);
+    EXPECT_EQ(failed.message, "Failed to store the custom layout: Could not replace Mine.json: Is a directory");
+}
+
 TEST(Refusal, AKeyCountThatWouldTapOneGlyphTwiceSuggestsTheFirstSwapThatFits) {
     auto editor = freshEditor();
     editor.setTapFace(",", "q", Scope::only(touch));
