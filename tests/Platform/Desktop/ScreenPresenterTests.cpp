@@ -18,9 +18,10 @@ using testing::offscreenScreens;
 class ScreenPresenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::offscreenApplication();
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the offscreen platform took no screen configuration";
     }
+    // Made first: the panel needs the application, and each test may run in a process of its own.
+    QApplication& application = testing::offscreenApplication();
     const ScreenPresenter presenter;
     QWidget panel;
 };
