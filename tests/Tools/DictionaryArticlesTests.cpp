@@ -5,6 +5,7 @@
 
 #include "Core/Dictionary/DictionaryIndexTable.hpp"
 #include "Platform/Foundation/Files.hpp"
+#include "fixtures/dictionary/DictionaryFileBytes.hpp"
 #include "support/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,40 @@ TEST_F(DictionaryBuilding, TheFilesOfEachDirectionReadBackThroughTheIndex) {
     EXPECT_EQ(shavian.lemma(redAt), red);
     EXPECT_EQ(shavian.entryKeys(redAt),
               (std::vector<std::string>{"velk_" + red + "_1", "velk_" + red + "_2", "velk_" + read + "_2"}));
+}
+
+// The builder's own read-back refuses files the readers would open but that would mislead a lookup.
+TEST(DictionaryFileCheck, RefusesFilesThatDoNotAgree) {
+    const std::string entry = R"({"headword": "a", "forms": [], "senses": []})";
+    const testing::ModelFileBytes model = {{{"latn_a_1", entry}, {"latn_b_1", entry}}};
+    struct Case {
+        std::string name;
+        testing::IndexFileBytes index;
+        testing::ModelFileBytes model;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {"unsorted", {{{"b", {{"b", 1}}, "b"}, {"a", {{"a", 1}}, "a"}}}, model, "is not found at its position"},
+        {"twice", {{{"a", {{"a", 1}}, "a"}, {"a", {{"b", 1}}, "a"}}}, model, "is not found at its position"},
+        {"no entry", {{{"a", {{"a", 1}}, "a"}, {"b", {}, "b"}}}, model, "leads to no entry"},
+        {"missing entry", {{{"a", {{"a", 1}}, "a"}, {"b", {{"b", 2}}, "b"}}}, model, "names the missing entry"},
+        {"unnamed entry", {{{"a", {{"a", 1}}, "a"}}}, model, "is named by no index word"},
+    };
+    for (const Case& test : cases) {
+        const DictionaryFileWriter::Files files{test.index.bytes(), test.model.model(), test.model.offsets()};
+        try {
+            static_cast<void>(DictionaryFileCheck::check(files, DictionaryDirection::englishToShavian));
+            ADD_FAILURE() << test.name << " passes";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(test.fault), std::string::npos)
+                << test.name << ": " << error.what();
+        }
+    }
+    const testing::IndexFileBytes agreeing = {{{"a", {{"a", 1}}, "a"}, {"b", {{"b", 1}}, "b"}}};
+    EXPECT_EQ(DictionaryFileCheck::check({agreeing.bytes(), model.model(), model.offsets()},
+                                         DictionaryDirection::englishToShavian)
+                  .entries,
+              2U);
 }
 
 TEST(DictionaryArticleIPA, ComesFromTheSoundsOfTheLetters) {
