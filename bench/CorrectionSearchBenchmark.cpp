@@ -8,12 +8,12 @@
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingTuning.hpp"
+#include "bench/Timings.hpp"
 
 #include <benchmark/benchmark.h>
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <filesystem>
@@ -93,27 +93,6 @@ CharacterNeighbors imperialGoodCompanionNeighbours() {
     }
     return neighbours;
 }
-
-class Timings {
-public:
-    template <class Work>
-    void time(Work&& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        milliseconds_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-
-    // The time below which this share of the words ran (nearest rank).
-    [[nodiscard]] double percentile(double share) {
-        std::ranges::sort(milliseconds_);
-        const auto rank = static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1) + 0.5);
-        return milliseconds_[rank];
-    }
-
-private:
-    std::vector<double> milliseconds_;
-};
 
 struct Search {
     const std::vector<SpellingCorrectionRule>& rules;
