@@ -1,3 +1,4 @@
+#include "App/FakeActivatingApp.hpp"
 #include "App/TemporaryActivation.hpp"
 #include "support/MainQueueDriver.hpp"
 
@@ -10,34 +11,8 @@
 namespace velk {
 namespace {
 
-using Journal = std::vector<std::string>;
-
-// Writes every call into the journal it shares with the callbacks and the timers, so that a test sees
-// their order.
-class FakeApp final : public ActivatingApp {
-public:
-    explicit FakeApp(Journal& journal) : journal_(journal) {}
-
-    bool active = false;
-    bool allows = true;
-    // An application that is active as soon as it is asked, as one whose window already has the focus.
-    bool activatesAtOnce = false;
-
-    bool isActive() const override { return active; }
-    bool allowActivation() override {
-        journal_.push_back(allows ? "allowActivation" : "allowActivation refused");
-        return allows;
-    }
-    void activate() override {
-        journal_.push_back("activate");
-        active = active || activatesAtOnce;
-    }
-    void returnFocus() override { journal_.push_back("returnFocus"); }
-    void forbidActivation() override { journal_.push_back("forbidActivation"); }
-
-private:
-    Journal& journal_;
-};
+using testing::Journal;
+using FakeApp = testing::FakeActivatingApp;
 
 std::string nameOf(const TemporaryActivation::State& state) {
     return std::visit(
