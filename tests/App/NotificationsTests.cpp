@@ -84,7 +84,7 @@ TEST_F(NotificationsTest, ShowsTheTitleAloneAndAnswersAClickOnceOnTheMainThread)
     update.show();
     ASSERT_TRUE(waitFor(&service, [&] { return update.shown == 1; }));
     ASSERT_EQ(service.notified.size(), 1U);
-    const FakeNotificationService::Notify& posted = service.notified[0];
+    const FakeNotificationService::Notify posted = service.notified[0];
     EXPECT_EQ(posted.applicationName, "Velk Keys");
     EXPECT_EQ(posted.summary, updateTitle);
     EXPECT_EQ(posted.body, "");

@@ -18,10 +18,11 @@ using testing::offscreenScreens;
 class ScreenPresenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::offscreenApplication();
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the offscreen platform took no screen configuration";
     }
-    const ScreenPresenter presenter;
+    // Made first: widgets need the application.
+    QApplication& application = testing::offscreenApplication();
+    const ScreenPresenter presenter{};
     QWidget panel;
 };
 
