@@ -84,7 +84,7 @@ TEST_F(NotificationsTest, ShowsTheTitleAloneAndAnswersAClickOnceOnTheMainThread)
     update.show();
     ASSERT_TRUE(waitFor(&service, [&] { return update.shown == 1; }));
     ASSERT_EQ(service.notified.size(), 1U);
-    const FakeNotificationService::Notify& posted = service.notified[0];
+    const FakeNotificationService::Notify posted = service.notified[0];
     EXPECT_EQ(posted.applicationName, "Velk Keys");
     EXPECT_EQ(posted.summary, updateTitle);
     EXPECT_EQ(posted.body, "");
@@ -174,18 +174,20 @@ TEST_F(NotificationsTest, DismissWithdrawsWhatWasShownOrIsBeingShown) {
 }
 
 TEST_F(NotificationsTest, NotShownIsLoggedAndShownNeverRuns) {
+    const std::string notShown = "io.tarvo.Velk-Keys[Updates] error: Not shown, \"" + updateTitle + "\": ";
     struct Case {
         std::string name;
+        std::optional<std::string> busAddress;
         bool serviceRuns;
         std::optional<std::string> notifyFailure;
-        std::string logged;
+        // The reason logged, or none for any reason the bus library gives.
+        std::optional<std::string> reason;
     };
     const std::vector<Case> cases = {
-        {"no notification service", false, std::nullopt,
-         "io.tarvo.Velk-Keys[Updates] error: Not shown, \"" + updateTitle +
-             "\": notifications are turned off for Velk Keys\n"},
-        {"the service refuses the notification", true, "no room for notifications",
-         "io.tarvo.Velk-Keys[Updates] error: Not shown, \"" + updateTitle + "\": no room for notifications\n"},
+        {"no notification service", std::nullopt, false, std::nullopt, "notifications are turned off for Velk Keys"},
+        {"the service refuses the notification", std::nullopt, true, "no room for notifications",
+         "no room for notifications"},
+        {"no session bus", "unix:path=/nonexistent/bus", false, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +195,9 @@ TEST_F(NotificationsTest, NotShownIsLoggedAndShownNeverRuns) {
         if (c.serviceRuns) {
             service.emplace();
             service->notifyFailure = c.notifyFailure;
+        }
+        if (c.busAddress) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", c.busAddress->c_str(), 1);
         }
         int shown = 0;
         CaptureStderr();
@@ -204,7 +209,12 @@ TEST_F(NotificationsTest, NotShownIsLoggedAndShownNeverRuns) {
                 ASSERT_TRUE(waitFor(&*service, [&] { return !service->notified.empty(); }));
             }
         }  // the centre waits for its calls under way before it goes
-        EXPECT_EQ(GetCapturedStderr(), c.logged);
+        const std::string logged = GetCapturedStderr();
+        if (c.reason) {
+            EXPECT_EQ(logged, notShown + *c.reason + "\n");
+        } else {
+            EXPECT_TRUE(logged.starts_with(notShown) && logged.size() > notShown.size() + 1) << logged;
+        }
         loop.runUntilIdle();
         EXPECT_EQ(shown, 0);
     }

@@ -20,9 +20,9 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the offscreen platform took no screen configuration";
     }
-    // Made first: the panel needs the application, and each test may run in a process of its own.
+    // Made first: widgets need the application.
     QApplication& application = testing::offscreenApplication();
-    const ScreenPresenter presenter;
+    const ScreenPresenter presenter{};
     QWidget panel;
 };
 
