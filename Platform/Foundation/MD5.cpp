@@ -16,4 +16,14 @@ MD5::Digest MD5::digest(std::span<const std::byte> bytes) {
     return digest;
 }
 
+std::string MD5::hex(const Digest& digest) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : digest) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+    }
+    return text;
+}
+
 }  // namespace velk

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace velk {
 
@@ -12,6 +13,8 @@ struct MD5 {
     using Digest = std::array<std::uint8_t, 16>;
 
     [[nodiscard]] static Digest digest(std::span<const std::byte> bytes);
+    // In lower-case hexadecimal, as digests are written down.
+    [[nodiscard]] static std::string hex(const Digest& digest);
 };
 
 }  // namespace velk

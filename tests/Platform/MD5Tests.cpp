@@ -8,16 +8,6 @@
 namespace velk {
 namespace {
 
-std::string hex(const MD5::Digest& digest) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : digest) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
-
 // The test suite of RFC 1321.
 TEST(MD5, DigestsTheReferenceTexts) {
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -29,7 +19,8 @@ TEST(MD5, DigestsTheReferenceTexts) {
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(hex(MD5::digest(std::as_bytes(std::span<const char>(text.data(), text.size())))), expected) << text;
+        EXPECT_EQ(MD5::hex(MD5::digest(std::as_bytes(std::span<const char>(text.data(), text.size())))), expected)
+            << text;
     }
 }
 

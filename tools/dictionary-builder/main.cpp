@@ -7,8 +7,11 @@
 
 #include "Core/Dictionary/DictionaryDirection.hpp"
 #include "Platform/Foundation/Files.hpp"
+#include "Platform/Foundation/MD5.hpp"
 #include "tools/trie-builder/LatinWordLists.hpp"
 #include "tools/trie-builder/ReadLexicon.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <exception>
 #include <iostream>
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
             throw std::runtime_error("WordNet's data files carry no licence");
         }
         velk::files::writeAtomically(paths.at("--output") / "wordnet-LICENSE", wordNet.licence());
+        // Each dialect's digest is that of its English-to-Shavian model.
+        nlohmann::json digests = nlohmann::json::object();
         for (const auto& [dialect, code] : {std::pair{velk::Dialect::gb, "gb"}, std::pair{velk::Dialect::us, "us"}}) {
             const std::vector<velk::DictionaryArticle> articles =
                 velk::DictionaryArticles::build(lexicon, wordNet, lists, dialect);
@@ -55,6 +60,10 @@ int main(int argc, char** argv) {
                 const std::filesystem::path& output = paths.at("--output");
                 velk::files::writeAtomically(output / (direction.indexResourceName(code) + ".bin"), files.index);
                 velk::files::writeAtomically(output / (direction.modelResourceName(code) + ".json"), files.model);
+                if (direction.value() == velk::DictionaryDirection::englishToShavian) {
+                    digests[code] = velk::MD5::hex(
+                        velk::MD5::digest(std::as_bytes(std::span(files.model.data(), files.model.size()))));
+                }
                 velk::files::writeAtomically(output / (direction.modelOffsetsResourceName(code) + ".bin"),
                                              files.offsets);
                 std::cout << direction.indexResourceName(code) << ": " << counts.words << " words, " << counts.entries
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
                           << ", offsets " << files.offsets.size() << " bytes\n";
             }
         }
+        velk::files::writeAtomically(paths.at("--output") / "dictionary-digests.json", digests.dump(2) + "\n");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "dictionary-builder: " << error.what() << '\n';

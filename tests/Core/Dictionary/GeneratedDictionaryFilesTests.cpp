@@ -1,9 +1,13 @@
 // The dictionary files and next-word tables the build generates: real words of each direction and dialect
 // find sensible entries, and common word pairs have a next-word probability.
+#include "Core/Dictionary/DictionaryDigests.hpp"
 #include "Core/Dictionary/DictionaryDirection.hpp"
 #include "Core/Dictionary/DictionaryEntryResolver.hpp"
+#include "Core/Dictionary/DictionaryError.hpp"
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Suggestions/BigramTable.hpp"
+#include "Platform/Foundation/Files.hpp"
+#include "Platform/Foundation/MD5.hpp"
 #include "support/RecordingLogger.hpp"
 
 #include <gtest/gtest.h>
@@ -100,6 +104,17 @@ TEST(GeneratedDictionaryFiles, RealWordsFindTheirEntriesInEachDirectionAndDialec
         EXPECT_FALSE(english->entries(spelled, Direction::englishToShavian, {}).empty());
         EXPECT_TRUE(english->entries(other, Direction::englishToShavian, {}).empty());
     }
+}
+
+TEST(GeneratedDictionaryFiles, EachDialectsDigestIsThatOfItsEnglishToShavianModel) {
+    const auto model =
+        BundleResourceLoader().url(Direction(Direction::englishToShavian).modelResourceName("gb"), "json");
+    if (!model) {
+        GTEST_SKIP() << "the dictionary files are not generated (VELK_GENERATE_DATA off)";
+    }
+    EXPECT_EQ(DictionaryDigests::digest("gb"), MD5::hex(MD5::digest(files::MappedFile::open(*model).bytes())));
+    EXPECT_EQ(DictionaryDigests::digest("us").size(), 32U);
+    EXPECT_THROW((void)DictionaryDigests::digest("xx"), DictionaryError);
 }
 
 TEST(GeneratedNextWordTables, CommonWordPairsHaveANextWordProbability) {
