@@ -44,13 +44,15 @@ const Log& log() {
     return text;
 }
 
-// The library's own sentence where it has one, else what failed and the system's description.
+// The library's own sentence where it has one, else what failed and the system's description, which
+// is logged too: a refused name is the user's to fix, a failed write may be the system's.
 [[nodiscard]] std::string describe(const std::exception& error, const std::string& failed) {
     if (const auto* refused = dynamic_cast<const LibraryError*>(&error)) {
         if (auto text = message(*refused)) {
             return *text;
         }
     }
+    log().error(failed + ": " + error.what());
     return sentence(failed, error.what());
 }
 
@@ -60,7 +62,6 @@ decltype(auto) changing(const std::string& failed, Change&& change) {
     try {
         return std::forward<Change>(change)();
     } catch (const std::exception& error) {
-        log().error(failed + ": " + error.what());
         throw LayoutLibraryModel::ChangeError(describe(error, failed));
     }
 }
@@ -125,10 +126,8 @@ ShownLayout LayoutLibraryModel::inUse() const {
     if (!selected.isCustom()) {
         return ShownLayout::ofTemplate(selected.layout());
     }
-    if (!chosen_.get()) {
-        fatal("A custom layout is selected for typing without a chosen name");
-    }
-    return ShownLayout::custom(*chosen_.get());
+    // Chosen is only missing when the folder could not be listed since the model was made.
+    return ShownLayout::custom(chosen_.get() ? *chosen_.get() : library_.entry(selected.customName()));
 }
 
 std::string LayoutLibraryModel::freeName(std::string_view name, const std::optional<std::string>& replacing) const {
@@ -261,7 +260,6 @@ void LayoutLibraryModel::adopt(const std::function<CustomLayout()>& read) {
         const auto stored = library_.save(*layout, std::nullopt, CustomLayout::now());
         imported_.set(LayoutChoice::custom(stored.displayName));
     } catch (const std::exception& error) {
-        log().error(std::string("An imported layout could not be stored: ") + error.what());
         importFailure_.set(ImportFailure{describe(error, "The layout could not be stored")});
     }
 }

@@ -213,6 +213,9 @@ TEST_F(LayoutLibraryModelTest, EveryImportFailureReachesTheUserAsOneSentence) {
              m.importData(R"({ "formatVersion": 2, "base": "../../etc", "displayName": "X", "keys": {} })");
          },
          "The layout is copied from \u201C../../etc\u201D, which this version of Velk Keys does not have."},
+        {"a web layout whose base is not a built-in template",
+         [](Model& m) { m.importData(R"({ "displayName": "X", "base": "../x", "keys": {} })"); },
+         "The layout is copied from \u201C../x\u201D, which this version of Velk Keys does not have."},
         {"no base", [](Model& m) { m.importFile(exchangeFixtures / "web-no-base.velklayout"); },
          "The file does not name the layout it was copied from, so its keys have nowhere to go."},
         {"blank name", [](Model& m) { m.importFile(exchangeFixtures / "blank-display-name.velklayout"); },
@@ -374,6 +377,15 @@ TEST_F(LayoutLibraryModelTest, ChosenAndInUseFollowTheLibrarysSelection) {
     EXPECT_TRUE(model.chosen()->isUnreadable());
     EXPECT_EQ(model.inUse().id(), ShownLayout::ID::custom("Work.json"));
     EXPECT_TRUE(model.entries().empty());
+}
+
+TEST_F(LayoutLibraryModelTest, ACustomLayoutInUseShowsEvenWhenTheFolderCannotBeListed) {
+    store("Work");
+    folder.library.select(LayoutChoice::custom("Work"));
+    blockTheFolder();
+    const Model model(folder.library, LayoutSaving::eachChange);
+    EXPECT_TRUE(model.entries().empty());
+    EXPECT_EQ(model.inUse().id(), ShownLayout::ID::custom("Work.json"));
 }
 
 TEST_F(LayoutLibraryModelTest, UsingALayoutWhoseFileHasGoneOnlyRereadsTheList) {
