@@ -8,6 +8,7 @@
 #include "Core/Services/DefaultLogger.hpp"
 #include "Editor/CurlyQuoted.hpp"
 #include "Editor/LayoutFileErrorMessage.hpp"
+#include "Editor/LayoutMappingErrorReason.hpp"
 #include "Editor/LibraryErrorMessage.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Log.hpp"
@@ -53,6 +54,9 @@ const Log& log() {
         }
     }
     log().error(failed + ": " + error.what());
+    if (const auto* refused = dynamic_cast<const LayoutMappingError*>(&error)) {
+        return sentence(failed, reason(*refused));
+    }
     return sentence(failed, error.what());
 }
 
@@ -130,10 +134,6 @@ ShownLayout LayoutLibraryModel::inUse() const {
     return ShownLayout::custom(chosen_.get() ? *chosen_.get() : library_.entry(selected.customName()));
 }
 
-std::string LayoutLibraryModel::freeName(std::string_view name, const std::optional<std::string>& replacing) const {
-    return library_.freeName(name, replacing);
-}
-
 CustomLayoutEditor LayoutLibraryModel::editor(const Entry& entry) const {
     const auto& layout = readableLayout(entry);
     return changing(quotedName(entry) + " could not be opened",
@@ -147,7 +147,7 @@ CustomLayoutEditor LayoutLibraryModel::create(UserSettings::KeyboardLayout from,
             replaced = replacing->name;
         }
         auto editor = CustomLayoutEditor::copying(loadTemplate(from, library_), replaced);
-        editor.setDisplayName(freeName(editor.displayName(), replaced));
+        editor.setDisplayName(library_.freeName(editor.displayName(), replaced));
         if (saving_ == LayoutSaving::eachChange) {
             editor.save(library_);
         }
@@ -158,7 +158,7 @@ CustomLayoutEditor LayoutLibraryModel::create(UserSettings::KeyboardLayout from,
 CustomLayout LayoutLibraryModel::duplicate(const Entry& entry) const {
     auto copy = readableLayout(entry);
     return changing(quotedName(entry) + " could not be copied", [&] {
-        copy.displayName = freeName(copy.displayName + " copy", std::nullopt);
+        copy.displayName = library_.freeName(copy.displayName + " copy", std::nullopt);
         return library_.save(copy, std::nullopt, CustomLayout::now());
     });
 }
@@ -166,7 +166,7 @@ CustomLayout LayoutLibraryModel::duplicate(const Entry& entry) const {
 CustomLayout LayoutLibraryModel::duplicate(UserSettings::KeyboardLayout layoutTemplate) const {
     return changing("The new layout could not be stored", [&] {
         CustomLayout copy(loadTemplate(layoutTemplate, library_));
-        copy.displayName = freeName(copy.displayName, std::nullopt);
+        copy.displayName = library_.freeName(copy.displayName, std::nullopt);
         return library_.save(copy, std::nullopt, CustomLayout::now());
     });
 }
@@ -256,7 +256,7 @@ void LayoutLibraryModel::adopt(const std::function<CustomLayout()>& read) {
         return;
     }
     try {
-        layout->displayName = freeName(layout->displayName, std::nullopt);
+        layout->displayName = library_.freeName(layout->displayName, std::nullopt);
         const auto stored = library_.save(*layout, std::nullopt, CustomLayout::now());
         imported_.set(LayoutChoice::custom(stored.displayName));
     } catch (const std::exception& error) {

@@ -114,7 +114,6 @@ public:
     void dismissImportFailure() { importFailure_.set(std::nullopt); }
 
 private:
-    [[nodiscard]] std::string freeName(std::string_view name, const std::optional<std::string>& replacing) const;
     void adopt(const std::function<CustomLayout()>& read);
 
     CustomLayoutLibrary library_;
