@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 namespace velk {
 
@@ -147,23 +146,14 @@ CustomLayout CustomLayoutFile::layout(std::string_view in, const Bundle* bundle)
 }
 
 CustomLayout CustomLayoutFile::layoutInFile(const fs::path& at, const Bundle* bundle) {
-    std::error_code error;
-    const auto status = fs::status(at, error);
-    if (status.type() == fs::file_type::not_found) {
-        throw files::FileError("read", at, ENOENT);
-    }
-    if (error) {
-        throw files::FileError("read", at, error.value());
-    }
-    // A pipe or a device would block the read or never end.
-    if (!fs::is_regular_file(status)) {
-        throw LayoutFileError::notARegularFile();
-    }
     std::optional<std::string> bytes;
     try {
         bytes = files::readFile(at, maximumBytes);
-    } catch (const files::FileError& readError) {
-        if (readError.code == EFBIG) {
+    } catch (const files::FileError& error) {
+        if (error.code == EISDIR || error.code == files::notARegularFile) {
+            throw LayoutFileError::notARegularFile();
+        }
+        if (error.code == EFBIG) {
             throw LayoutFileError::tooLarge();
         }
         throw;

@@ -257,13 +257,7 @@ std::optional<CustomLayoutLibrary::Identity> CustomLayoutLibrary::Entry::resetta
 CustomLayoutLibrary::CustomLayoutLibrary(fs::path directory, UserDefaults& defaults, const Bundle* bundle)
     : directory_(std::move(directory)), defaults_(&defaults), bundle_(bundle) {}
 
-fs::path CustomLayoutLibrary::sharedDirectory() {
-    const auto dataHome = files::dataHome();
-    if (dataHome.empty()) {
-        fatal("The user has no data folder for custom layouts");
-    }
-    return dataHome / "Velk Keys" / "Layouts";
-}
+fs::path CustomLayoutLibrary::sharedDirectory() { return files::dataHome() / "Velk Keys" / "Layouts"; }
 
 fs::path CustomLayoutLibrary::url(std::string_view name) const { return directory_ / fileName(name); }
 

@@ -130,7 +130,7 @@ public:
     // Touches nothing on disk. An absent bundle means the core library's own.
     CustomLayoutLibrary(std::filesystem::path directory, UserDefaults& defaults, const Bundle* bundle = nullptr);
 
-    // "Velk Keys"/"Layouts" in the user's data folder.
+    // "Velk Keys"/"Layouts" in the user's data folder. Throws files::FileError when the user has none.
     [[nodiscard]] static std::filesystem::path sharedDirectory();
 
     [[nodiscard]] const std::filesystem::path& directory() const { return directory_; }

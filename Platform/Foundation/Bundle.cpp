@@ -1,5 +1,6 @@
 #include "Platform/Foundation/Bundle.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -8,13 +9,20 @@ namespace velk {
 
 namespace {
 
+// Whether the path lies in the folder, as whole components: "/a/build-x" is not in "/a/build".
+bool liesIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const auto [pathEnd, folderEnd] = std::ranges::mismatch(path, folder);
+    static_cast<void>(pathEnd);
+    return folderEnd == folder.end();
+}
+
 std::filesystem::path resourceRoot() {
-    if (const char* overridden = std::getenv("VELK_RESOURCES"); overridden != nullptr && *overridden != '\0') {
-        return overridden;
+    std::optional<std::filesystem::path> overridden;
+    if (const char* value = std::getenv("VELK_RESOURCES"); value != nullptr && *value != '\0') {
+        overridden = value;
     }
     std::error_code error;
-    if (std::filesystem::is_directory(VELK_BUILD_RESOURCES, error)) return VELK_BUILD_RESOURCES;
-    return VELK_INSTALL_RESOURCES;
+    return Bundle::resourceFolder(overridden, std::filesystem::read_symlink("/proc/self/exe", error));
 }
 
 bool staysInside(const std::filesystem::path& relative) {
@@ -28,6 +36,17 @@ bool staysInside(const std::filesystem::path& relative) {
 }  // namespace
 
 Bundle::Bundle(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path Bundle::resourceFolder(const std::optional<std::filesystem::path>& overridden,
+                                             const std::filesystem::path& program) {
+    if (overridden) return *overridden;
+    // Both sides are resolved, so a build tree reached through a link is still recognised.
+    std::error_code error;
+    const auto buildTree = std::filesystem::weakly_canonical(VELK_BUILD_TREE, error);
+    const auto resolvedProgram = std::filesystem::weakly_canonical(program, error);
+    if (!program.empty() && !buildTree.empty() && liesIn(resolvedProgram, buildTree)) return VELK_BUILD_RESOURCES;
+    return VELK_INSTALL_RESOURCES;
+}
 
 const Bundle& Bundle::core() {
     static const Bundle bundle(resourceRoot());

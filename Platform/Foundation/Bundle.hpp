@@ -11,11 +11,16 @@ class Bundle {
 public:
     explicit Bundle(std::filesystem::path root);
 
-    // The core library's bundle and the application's: both are the one resource folder, which is
-    // $VELK_RESOURCES when set, else the build tree's Resources when it exists, else the installed
-    // share/velk-keys. The folder is chosen on first use and kept for the process.
+    // The core library's bundle and the application's: both are the one resource folder, resourceFolder of
+    // $VELK_RESOURCES and the running program. The folder is chosen on first use and kept for the process.
     [[nodiscard]] static const Bundle& core();
     [[nodiscard]] static const Bundle& main();
+
+    // The resource folder of the program at the path: the overriding folder when given, else the build
+    // tree's resources when the program lies in the build tree it was built in, else the installed
+    // share/velk-keys, so that an installed program never reads a build tree's stale files.
+    [[nodiscard]] static std::filesystem::path resourceFolder(const std::optional<std::filesystem::path>& overridden,
+                                                              const std::filesystem::path& program);
 
     [[nodiscard]] const std::filesystem::path& root() const { return root_; }
 

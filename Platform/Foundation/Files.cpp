@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string describe(const std::string& operation, const fs::path& path, int code) {
-    return "Could not " + operation + " " + path.string() + ": " + std::generic_category().message(code);
+    const std::string reason = code == notARegularFile ? "Not a regular file" : std::generic_category().message(code);
+    return "Could not " + operation + " " + path.string() + ": " + reason;
 }
 
 [[noreturn]] void fail(std::string operation, const fs::path& path, int code = errno) {
@@ -48,7 +49,8 @@ fs::path home() {
         found->pw_dir != nullptr && found->pw_dir[0] == '/') {
         return fs::path(found->pw_dir);
     }
-    fatal("no home folder: neither $HOME nor the user database names one");
+    // A program started without an environment by a user the database does not know has nowhere to keep files.
+    fail("find the home folder of the user, as neither $HOME nor the user database names one:", "~", ENOENT);
 }
 
 fs::path xdg(const char* variable, const fs::path& fallbackUnderHome) {
@@ -74,8 +76,10 @@ public:
             ::close(fd_);
         }
     }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
 
     [[nodiscard]] int get() const { return fd_; }
     // Closes now, so that a failing close can be reported; returns its result.
@@ -105,8 +109,18 @@ bool sameFile(const fs::path& a, const fs::path& b) {
            first.st_ino == second.st_ino;
 }
 
-// The status of an opened file about to be read whole; a folder is refused.
-struct stat wholeFileStatus(const Descriptor& file, const fs::path& path, const std::string& operation) {
+// An outside file opened to be read whole, with its status. Opening never waits (a pipe without a writer
+// would block the open), and only a regular file is kept, checked on the opened descriptor itself so that
+// nothing can swap the file in between. Gives nullopt when the path names nothing.
+std::optional<std::pair<Descriptor, struct stat>> openWholeFile(const fs::path& path, const std::string& operation) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        // A socket cannot be opened at all.
+        fail(operation, path, errno == ENXIO ? notARegularFile : errno);
+    }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
         fail(operation, path);
@@ -114,7 +128,34 @@ struct stat wholeFileStatus(const Descriptor& file, const fs::path& path, const 
     if (S_ISDIR(status.st_mode)) {
         fail(operation, path, EISDIR);
     }
-    return status;
+    if (!S_ISREG(status.st_mode)) {
+        fail(operation, path, notARegularFile);
+    }
+    // Reads of a regular file then behave as usual, also where a file system honours the flag.
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        fail(operation, path);
+    }
+    return std::pair{std::move(file), status};
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no link), so that a write
+// replaces what the link names rather than the link. A dangling link gives the file it would name.
+fs::path linkTarget(const fs::path& path) {
+    fs::path current = path;
+    // As many links as the kernel follows before it gives up with ELOOP.
+    for (int links = 0; links <= 40; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) {
+            return current;
+        }
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            fail("read the link", current, error.value());
+        }
+        current = target.is_absolute() ? target : folderOf(current) / target;
+    }
+    fail("follow the links of", path, ELOOP);
 }
 
 int renameExclusively(const fs::path& from, const fs::path& to) {
@@ -141,7 +182,8 @@ fs::path runtimeDir() {
     return temporary.empty() ? fs::path("/tmp") : temporary;
 }
 
-void writeAtomically(const fs::path& path, std::string_view bytes) {
+void writeAtomically(const fs::path& given, std::string_view bytes) {
+    const fs::path path = linkTarget(given);
     const fs::path folder = folderOf(path);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -210,14 +252,11 @@ void renameNoReplace(const fs::path& from, const fs::path& to) {
 }
 
 std::optional<std::string> readFile(const fs::path& path, std::size_t maxBytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
-        fail("open", path);
+    auto opened = openWholeFile(path, "read");
+    if (!opened) {
+        return std::nullopt;
     }
-    const struct stat status = wholeFileStatus(file, path, "read");
+    const auto& [file, status] = *opened;
     if (status.st_size > 0 && static_cast<std::size_t>(status.st_size) > maxBytes) {
         fail("read", path, EFBIG);
     }
@@ -243,11 +282,11 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t maxBytes) 
 }
 
 MappedFile MappedFile::open(const fs::path& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        fail("open", path);
+    const auto opened = openWholeFile(path, "map");
+    if (!opened) {
+        fail("open", path, ENOENT);
     }
-    const struct stat status = wholeFileStatus(file, path, "map");
+    const auto& [file, status] = *opened;
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size == 0) {
         return MappedFile(nullptr, 0);

@@ -4,6 +4,7 @@
 
 #include "Platform/Foundation/Error.hpp"
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,12 @@ public:
     int code;  // errno value (EEXIST, ENOENT, EFBIG, …)
 };
 
+// The code of a FileError refusing to read what is neither a regular file nor a folder: a pipe, a socket
+// or a device could block the reader or never end.
+inline constexpr int notARegularFile = ENOTSUP;
+
+// The XDG folders. Home is $HOME when it is an absolute path, else the user's home in the user database;
+// when neither names one, these throw FileError (ENOENT) unless their variable is set.
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
 [[nodiscard]] std::filesystem::path configHome();
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
@@ -34,7 +41,8 @@ public:
 
 // Replaces the file's contents so that a reader sees either the old file or the whole new one: creates the
 // parent folders, writes and syncs a temporary file beside it, then renames it over. An existing file keeps
-// its permissions. On failure the old file is left as it was and no temporary file remains.
+// its permissions. A symbolic link is written through: the file it names is replaced (or made), in that
+// file's folder, and the link stays. On failure the old file is left as it was and no temporary file remains.
 void writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Renames without ever replacing another file (EEXIST when the target exists). A change of letter case

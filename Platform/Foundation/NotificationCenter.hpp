@@ -21,7 +21,8 @@ struct Notification {
 using ObserverToken = Subscription;
 
 // Observers may be added and removed from any thread and from inside a delivery: one added during a post
-// is not called for it, one removed during a post is not called any more.
+// is not called for it, one removed during a post is not called any more. Removing waits for a call in
+// progress on another thread to return, as cancelling a Subscription does.
 class NotificationCenter {
 public:
     NotificationCenter() = default;

@@ -46,13 +46,38 @@ Subscription SubscriberList::add(std::shared_ptr<Entry> entry) const {
         if (!entry) {
             return;
         }
-        // Marked first, so a delivery already holding a snapshot skips it.
-        entry->active = false;
+        // Ended first, so a delivery already holding a snapshot skips it.
+        entry->deactivate();
         if (const auto state = weakState.lock()) {
             const std::lock_guard lock(state->mutex);
             std::erase(state->entries, entry);
         }
     });
+}
+
+bool SubscriberList::Entry::beginDelivery() {
+    const std::lock_guard lock(mutex_);
+    if (!active_) {
+        return false;
+    }
+    deliveringThreads_.push_back(std::this_thread::get_id());
+    return true;
+}
+
+void SubscriberList::Entry::endDelivery() {
+    {
+        const std::lock_guard lock(mutex_);
+        deliveringThreads_.erase(std::ranges::find(deliveringThreads_, std::this_thread::get_id()));
+    }
+    delivered_.notify_all();
+}
+
+void SubscriberList::Entry::deactivate() {
+    std::unique_lock lock(mutex_);
+    active_ = false;
+    // A delivery on this thread is the caller's own stack: waiting for it would never end.
+    const auto here = std::this_thread::get_id();
+    delivered_.wait(lock, [&] { return std::ranges::all_of(deliveringThreads_, [&](auto id) { return id == here; }); });
 }
 
 std::vector<std::shared_ptr<SubscriberList::Entry>> SubscriberList::snapshot() const {

@@ -5,11 +5,17 @@
 // Delivery is synchronous on the sending thread. A subscriber added while a value is being sent is not
 // called for that value; one cancelled meanwhile is not called any more. Subscribing, cancelling and sending
 // may happen on any thread; a Published value itself belongs to one thread (the main one, as a model).
+// Cancelling waits for the subscriber's deliveries on other threads to end, so that once it returns the
+// handler never runs again and what it captured may go; a handler may cancel itself or another subscription
+// it is nested in. Two handlers must not cancel each other's subscriptions while both are delivered at
+// once on two threads: each would wait for the other.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -40,9 +46,21 @@ namespace detail {
 // The subscribers of one publisher, shared with the subscriptions so either may outlive the other.
 class SubscriberList {
 public:
-    struct Entry {
+    class Entry {
+    public:
         virtual ~Entry() = default;
-        std::atomic<bool> active{true};
+
+        // Starts a delivery on this thread unless the subscription has ended; endDelivery must follow.
+        [[nodiscard]] bool beginDelivery();
+        void endDelivery();
+        // Ends the subscription, then waits for its deliveries on other threads to end.
+        void deactivate();
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable delivered_;
+        bool active_ = true;
+        std::vector<std::thread::id> deliveringThreads_;  // one element per delivery in progress
     };
 
     SubscriberList();
@@ -77,9 +95,14 @@ public:
     // Calls every current subscriber with the values, on this thread.
     void send(const Values&... values) const {
         for (const auto& entry : subscribers_.snapshot()) {
-            if (entry->active) {
-                static_cast<const Subscriber&>(*entry).handler(values...);
+            if (!entry->beginDelivery()) {
+                continue;
             }
+            struct Ending {
+                detail::SubscriberList::Entry& entry;
+                ~Ending() { entry.endDelivery(); }
+            } ending{*entry};
+            static_cast<const Subscriber&>(*entry).handler(values...);
         }
     }
 

@@ -20,10 +20,11 @@ public:
     // Posted on the default notification centre after every set and every removal of a stored key.
     static constexpr std::string_view didChangeNotification = "UserDefaultsDidChange";
 
-    // A store persisted in the given JSON file, which is read now. A file that is not a defaults file
-    // is logged, renamed beside itself to "<name>.corrupt-<UTC time>" and the store starts empty.
-    // JSON has no data or date: those are kept as the one-member objects {"$data": base64} and
-    // {"$date": seconds since 2001}; a whole real is read back as an integer.
+    // A store persisted in the given file (its form is userDefaultsFile's), which is read now. A file that
+    // is not a defaults file, or too large to be one, is logged, renamed beside itself to
+    // "<name>.corrupt-<UTC time>" and the store starts empty. A file that exists but cannot be read (no
+    // permission, an I/O error, a folder or a pipe in its place) is logged and left as it is: the store
+    // starts empty and saves nothing to it, so the settings it holds are not lost.
     explicit UserDefaults(std::filesystem::path file);
     UserDefaults(const UserDefaults&) = delete;
     UserDefaults& operator=(const UserDefaults&) = delete;
@@ -52,8 +53,8 @@ public:
     // An array whose every element is a string; none otherwise.
     [[nodiscard]] std::optional<std::vector<std::string>> stringArray(std::string_view key) const;
 
-    // Stores the value and writes the file atomically. A failed write is logged and the value is kept
-    // for this process. A value the file cannot hold (a real that is not finite, text that is not
+    // Stores the value and writes the file atomically. A failed or withheld write is logged and the value
+    // is kept for this process. A value the file cannot hold (a real that is not finite, text that is not
     // UTF-8) throws json::EncodingError and nothing changes.
     void set(std::string_view key, PropertyListValue value);
     // Removes the stored value, so the registered one answers again.
@@ -66,6 +67,7 @@ private:
     mutable std::shared_mutex mutex_;
     std::map<std::string, PropertyListValue> stored_;
     std::map<std::string, PropertyListValue> registered_;
+    bool writable_ = true;
 };
 
 }  // namespace velk

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace velk {
@@ -70,6 +71,32 @@ TEST(Bundle, TheCoreBundleIsTheFolderTheEnvironmentNames) {
     EXPECT_EQ(Bundle::core().root(), std::filesystem::path(resources));
     EXPECT_EQ(&Bundle::main(), &Bundle::core());
     EXPECT_TRUE(Bundle::core().url("Root", "plist", "Settings.bundle"));
+}
+
+TEST(Bundle, OnlyAProgramInTheBuildTreeReadsTheBuildTreesResources) {
+    namespace fs = std::filesystem;
+    const fs::path buildTree = VELK_BUILD_TREE;
+    ASSERT_TRUE(fs::is_directory(VELK_BUILD_RESOURCES)) << "the build tree's resources are there to be preferred";
+    const testing::TemporaryDirectory elsewhere;
+    fs::create_directory_symlink(buildTree, elsewhere.path() / "link to build");
+    const struct {
+        std::optional<fs::path> overridden;
+        fs::path program;
+        fs::path expected;
+    } cases[] = {
+        {std::nullopt, buildTree / "tests" / "PlatformTests", VELK_BUILD_RESOURCES},
+        {std::nullopt, elsewhere.path() / "link to build" / "App" / "velk-keys", VELK_BUILD_RESOURCES},
+        {std::nullopt, "/usr/libexec/velk-keys-engine", VELK_INSTALL_RESOURCES},
+        {std::nullopt, fs::path(buildTree.string() + "-other") / "velk-keys", VELK_INSTALL_RESOURCES},
+        {std::nullopt, buildTree.parent_path() / "velk-keys", VELK_INSTALL_RESOURCES},
+        {std::nullopt, "", VELK_INSTALL_RESOURCES},  // the program's path unknown
+        {"/opt/resources", "/usr/libexec/velk-keys-engine", "/opt/resources"},
+        {"/opt/resources", buildTree / "App" / "velk-keys", "/opt/resources"},
+    };
+    for (const auto& [overridden, program, expected] : cases) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ(Bundle::resourceFolder(overridden, program), expected);
+    }
 }
 
 TEST(Bundle, TheInfoPropertyListNamesTheProgram) {

@@ -1,14 +1,21 @@
 #include "Platform/Foundation/Files.hpp"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -232,6 +239,76 @@ TEST_F(Files, MapsFilesReadOnly) {
 
     EXPECT_EQ(fileErrorOf([&] { (void)MappedFile::open(root / "missing"); }).code, ENOENT);
     EXPECT_EQ(fileErrorOf([&] { (void)MappedFile::open(root); }).code, EISDIR);
+}
+
+TEST_F(Files, WritesThroughASymbolicLink) {
+    fs::create_directories(root / "real");
+    fs::create_directories(root / "links");
+    put(root / "real" / "settings.json", "old");
+    fs::permissions(root / "real" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(root / "real" / "settings.json", root / "links" / "absolute");
+    fs::create_symlink("../real/settings.json", root / "links" / "relative");
+    fs::create_symlink("relative", root / "links" / "chained");
+    fs::create_symlink("../real/new.json", root / "links" / "dangling");
+    const struct {
+        const char* link;
+        const char* target;
+    } cases[] = {
+        {"absolute", "settings.json"},
+        {"relative", "settings.json"},
+        {"chained", "settings.json"},
+        {"dangling", "new.json"},
+    };
+    for (const auto& [link, target] : cases) {
+        SCOPED_TRACE(link);
+        writeAtomically(root / "links" / link, link);
+        EXPECT_TRUE(fs::is_symlink(root / "links" / link)) << "the link is replaced";
+        EXPECT_EQ(contents(root / "real" / target), link);
+    }
+    EXPECT_EQ(fs::status(root / "real" / "settings.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(root / "real"), (std::set<std::string>{"new.json", "settings.json"}));
+    EXPECT_EQ(entries(root / "links"), (std::set<std::string>{"absolute", "chained", "dangling", "relative"}));
+
+    fs::create_symlink("loop", root / "loop");
+    EXPECT_EQ(fileErrorOf([&] { writeAtomically(root / "loop", "x"); }).code, ELOOP);
+}
+
+TEST_F(Files, RefusesWhatIsNoRegularFileWithoutBlocking) {
+    const fs::path pipe = root / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path socketPath = root / "socket";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink(pipe, root / "link to pipe");
+
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> read;
+    } readers[] = {
+        {"read", [](const fs::path& path) { (void)readFile(path, 10); }},
+        {"map", [](const fs::path& path) { (void)MappedFile::open(path); }},
+    };
+    for (const fs::path& path :
+         {pipe, root / "link to pipe", socketPath, fs::path("/dev/null"), fs::path("/dev/zero")}) {
+        for (const auto& [what, read] : readers) {
+            SCOPED_TRACE(path.string() + " " + what);
+            auto refusal =
+                std::async(std::launch::async, [&, &read = read] { return fileErrorOf([&] { read(path); }); });
+            if (refusal.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+                ADD_FAILURE() << "the open blocks";
+                ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets the blocked open go on
+            }
+            const FileError error = refusal.get();
+            EXPECT_EQ(error.code, notARegularFile);
+            EXPECT_EQ(error.path, path);
+        }
+    }
+    ::close(listening);
 }
 
 }  // namespace

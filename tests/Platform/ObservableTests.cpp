@@ -1,10 +1,16 @@
 #include "Platform/Foundation/Observable.hpp"
 
+#include "Platform/Foundation/NotificationCenter.hpp"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velk {
@@ -95,6 +101,51 @@ TEST(Observable, SubscribersChangedDuringASendFollowTheSnapshotRules) {
     publisher.send(1);
     publisher.send(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "self 1", "first 2", "late 2"}));
+}
+
+TEST(Observable, CancellingWaitsForADeliveryInProgressOnAnotherThread) {
+    const Signal<int> signal;
+    const NotificationCenter center;
+    struct Case {
+        const char* name;
+        std::function<Subscription(std::function<void()>)> subscribe;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {"signal", [&](auto handler) { return signal.subscribe([handler](const int&) { handler(); }); },
+         [&] { signal.send(1); }},
+        {"notification", [&](auto handler) { return center.addObserver("N", [handler](auto&) { handler(); }); },
+         [&] { center.post("N"); }},
+    };
+    for (const auto& [name, subscribe, send] : cases) {
+        SCOPED_TRACE(name);
+        std::atomic<bool> entered = false;
+        std::atomic<bool> released = false;
+        std::atomic<bool> finished = false;
+        std::atomic<int> calls = 0;
+        Subscription subscription = subscribe([&] {
+            ++calls;
+            entered = true;
+            while (!released) std::this_thread::yield();
+            finished = true;
+        });
+        std::thread sender(send);
+        while (!entered) std::this_thread::yield();
+
+        std::atomic<bool> cancelled = false;
+        std::thread canceller([&] {
+            subscription.cancel();
+            cancelled = true;
+            EXPECT_TRUE(finished) << "cancel() returned while the handler was still running";
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(cancelled);
+        released = true;
+        canceller.join();
+        sender.join();
+        send();
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 }  // namespace

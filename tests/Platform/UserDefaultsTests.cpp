@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -81,6 +85,11 @@ TEST(UserDefaults, EveryKindSurvivesTheFile) {
         {"date", PropertyListValue::Date{599529600.5}},
         {"array", Array{"igc", "imperial", Array{1, false}}},
         {"dictionary", Dictionary{{"rename", Dictionary{{"from", "a"}, {"to", "b"}}}, {"empty", Dictionary{}}}},
+        // Dictionaries shaped like the file's own forms of data and dates stay dictionaries.
+        {"like a date", Dictionary{{"$date", 599529600.5}}},
+        {"like data", Dictionary{{"$data", "AP8="}}},
+        {"like a wrapped one", Dictionary{{"$dictionary", Dictionary{{"$date", "now"}}}}},
+        {"nested", Array{Dictionary{{"$data", Dictionary{{"$date", 1}}}}}},
     };
     {
         UserDefaults defaults(file);
@@ -91,6 +100,19 @@ TEST(UserDefaults, EveryKindSurvivesTheFile) {
         SCOPED_TRACE(key);
         EXPECT_EQ(reopened.object(key), value);
     }
+}
+
+TEST(UserDefaults, ReadsTheTaggedFormsFilesAlreadyHold) {
+    const DefaultsFile defaultsFile;
+    write(defaultsFile.path, R"({"data": {"$data": "AP8="}, "date": {"$date": 5}, "not base64": {"$data": "A"},
+        "not a number": {"$date": "soon"}, "two members": {"$date": 5, "x": 1}})");
+    using Dictionary = PropertyListValue::Dictionary;
+    const UserDefaults defaults(defaultsFile.path);
+    EXPECT_EQ(defaults.object("data"), PropertyListValue(PropertyListValue::Data{std::byte{0}, std::byte{0xFF}}));
+    EXPECT_EQ(defaults.object("date"), PropertyListValue(PropertyListValue::Date{5}));
+    EXPECT_EQ(defaults.object("not base64"), PropertyListValue(Dictionary{{"$data", "A"}}));
+    EXPECT_EQ(defaults.object("not a number"), PropertyListValue(Dictionary{{"$date", "soon"}}));
+    EXPECT_EQ(defaults.object("two members"), PropertyListValue(Dictionary{{"$date", 5}, {"x", 1}}));
 }
 
 TEST(UserDefaults, TypedReadingsCoerceAsFoundationDoes) {
@@ -221,6 +243,66 @@ TEST(UserDefaults, ACorruptFileIsSetAsideAndTheRegisteredDefaultsApply) {
 
         defaults.set("autoFormFractions", false);
         EXPECT_EQ(UserDefaults(corrupt).object("autoFormFractions"), PropertyListValue(false));
+    }
+}
+
+TEST(UserDefaults, AFileThatCannotBeReadIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    const std::string settings = R"({"kept": "every setting"})";
+    const std::string tooLarge = R"({"kept": ")" + std::string(4 << 20, 'x') + "\"}";
+    // Whether the file as made is still there, at its path or set aside beside it.
+    const auto keptBeside = [](const fs::path& file, const std::string& text) {
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().starts_with("defaults.json") && entry.is_regular_file() &&
+                contents(entry.path()) == text) {
+                return true;
+            }
+        }
+        return false;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> kept;
+        bool unreadableToRoot = true;
+    };
+    const Case cases[] = {
+        {"too large", [&](const fs::path& file) { write(file, tooLarge); },
+         [&](const fs::path& file) { return keptBeside(file, tooLarge); }},
+        {"a folder",
+         [&](const fs::path& file) {
+             fs::create_directories(file);
+             write(file / "inside", settings);
+         },
+         [&](const fs::path& file) { return fs::is_directory(file) && contents(file / "inside") == settings; }},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const fs::path& file) { return fs::is_fifo(file); }},
+        {"no permission",
+         [&](const fs::path& file) {
+             write(file, settings);
+             fs::permissions(file, fs::perms::none);
+         },
+         [&](const fs::path& file) {
+             fs::permissions(file, fs::perms::owner_read);
+             return contents(file) == settings;
+         },
+         false},
+    };
+    for (const auto& [name, make, kept, unreadableToRoot] : cases) {
+        SCOPED_TRACE(name);
+        if (!unreadableToRoot && ::geteuid() == 0) {
+            continue;  // root reads it all the same
+        }
+        const DefaultsFile defaultsFile;
+        fs::create_directories(defaultsFile.path.parent_path());
+        make(defaultsFile.path);
+
+        UserDefaults defaults(defaultsFile.path);
+        defaults.set("new", 1);
+        defaults.removeObject("new");
+        defaults.set("new", 2);
+        EXPECT_EQ(defaults.object("new"), PropertyListValue(2)) << "kept for this process";
+        EXPECT_TRUE(kept(defaultsFile.path)) << "the file as it was is lost";
     }
 }
 

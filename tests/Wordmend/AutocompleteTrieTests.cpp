@@ -341,6 +341,7 @@ TEST(AutocompleteTrie, BuildFindsTheScriptsFileThroughItsResources) {
 TEST(AutocompleteTrie, GeneratedTriesHoldCommonWords) {
     const BundleResourceLoader resources;
     if (!resources.url("shavian-trie", "bin") || !resources.url("latin-trie", "bin")) {
+        ASSERT_FALSE(VELK_GENERATES_DATA) << "the build generates the trie files, yet they are missing";
         GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
     }
     struct Case {

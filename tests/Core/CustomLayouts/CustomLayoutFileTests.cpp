@@ -82,10 +82,11 @@ TEST(CustomLayoutFile, RefusesWhatIsNoRegularFileOrTooLargeBeforeReadingIt) {
     testing::TemporaryDirectory folder;
     const auto pipe = folder.path() / "pipe.velklayout";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(refusal([&] { (void)CustomLayoutFile::layoutInFile(pipe, nullptr); }),
-              LayoutFileError::notARegularFile());
-    EXPECT_EQ(refusal([&] { (void)CustomLayoutFile::layoutInFile(folder.path(), nullptr); }),
-              LayoutFileError::notARegularFile());
+    for (const auto& path : {pipe, folder.path(), std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(refusal([&] { (void)CustomLayoutFile::layoutInFile(path, nullptr); }),
+                  LayoutFileError::notARegularFile());
+    }
 
     // Spaces are valid JSON padding, so only the size can refuse this file.
     const std::string large(CustomLayoutFile::maximumBytes + 1, ' ');

@@ -9,13 +9,18 @@
 #include "Platform/Foundation/Json.hpp"
 #include "support/ThrownError.hpp"
 
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -392,6 +397,49 @@ TEST(CustomLayoutLibrary, SharedDirectoryIsInTheUserDataFolder) {
     Folder folder;
     EXPECT_EQ(CustomLayoutLibrary::sharedDirectory(), folder.root.path() / "data" / "Velk Keys" / "Layouts");
     EXPECT_EQ(folder.library.directory(), CustomLayoutLibrary::sharedDirectory());
+}
+
+TEST(CustomLayoutLibrary, WithoutHomeInTheEnvironmentTheUserDatabaseNamesTheFolderOrItIsRefused) {
+    // A fresh process for each case, free to change its environment and its user.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto databaseHome = [](uid_t user) -> std::optional<std::filesystem::path> {
+        std::vector<char> buffer(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+            return std::nullopt;
+        }
+        return found->pw_dir;
+    };
+    const auto home = databaseHome(::getuid());
+    ASSERT_TRUE(home) << "the user running the tests has a home in the user database";
+    EXPECT_EXIT(
+        {
+            ::unsetenv("HOME");
+            ::unsetenv("XDG_DATA_HOME");
+            std::_Exit(
+                CustomLayoutLibrary::sharedDirectory() == *home / ".local" / "share" / "Velk Keys" / "Layouts" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can become a user the database does not know";
+    }
+    uid_t stranger = 4'000'000;
+    while (databaseHome(stranger)) ++stranger;
+    EXPECT_EXIT(
+        {
+            ::unsetenv("HOME");
+            ::unsetenv("XDG_DATA_HOME");
+            if (::setuid(stranger) != 0) std::_Exit(2);
+            try {
+                static_cast<void>(CustomLayoutLibrary::sharedDirectory());
+            } catch (const files::FileError& error) {
+                std::_Exit(error.code == ENOENT ? 0 : 3);
+            }
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(CustomLayoutLibrary, AValidRecordLoadsAndListsAsItWasWritten) {
