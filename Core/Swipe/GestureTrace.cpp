@@ -16,16 +16,33 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 [[nodiscard]] double length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
-// The squared distance from the point to the segment between the two ends.
-[[nodiscard]] double squaredDistanceToSegment(Point point, Point from, Point to) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double squaredLength = dx * dx + dy * dy;
-    double along = squaredLength > 0 ? ((point.x - from.x) * dx + (point.y - from.y) * dy) / squaredLength : 0;
-    along = std::clamp(along, 0.0, 1.0);
-    const double offX = point.x - (from.x + along * dx);
-    const double offY = point.y - (from.y + along * dy);
-    return offX * offX + offY * offY;
+// The segment between two key centres, measured against the samples of the path between them.
+class Segment {
+public:
+    Segment(Point from, Point to)
+        : from_(from), dx_(to.x - from.x), dy_(to.y - from.y), squaredLength_(dx_ * dx_ + dy_ * dy_) {}
+
+    [[nodiscard]] double squaredDistance(Point point) const {
+        const double offX = point.x - from_.x;
+        const double offY = point.y - from_.y;
+        const double along = squaredLength_ > 0 ? std::clamp((offX * dx_ + offY * dy_) / squaredLength_, 0.0, 1.0) : 0;
+        const double awayX = offX - along * dx_;
+        const double awayY = offY - along * dy_;
+        return awayX * awayX + awayY * awayY;
+    }
+
+private:
+    Point from_;
+    double dx_;
+    double dy_;
+    double squaredLength_;
+};
+
+// Linear beyond the limit with the slope the quadratic has there, so one wild miss cannot outweigh the rest.
+[[nodiscard]] inline double missCostOf(double distance, double spread, double limit) {
+    const double cost = distance <= limit ? 0.5 * (distance / spread) * (distance / spread)
+                                          : (distance - 0.5 * limit) * limit / (spread * spread);
+    return cost / GestureTrace::noiseScale;
 }
 
 }  // namespace
@@ -53,17 +70,25 @@ GestureTrace::GestureTrace(Point startingAt, const SwipeKeyMap& keyMap, const Sw
             readingsOfSeveralScalars_.emplace(letter, std::move(reading));
         }
     }
+    straights_.resize(keyCount_ * keyCount_, infinity);
+    for (std::size_t from = 0; from < keyCount_; ++from) {
+        for (std::size_t to = 0; to < keyCount_; ++to) {
+            if (keyCentres_[from] && keyCentres_[to]) {
+                straights_[from * keyCount_ + to] =
+                    length(keyCentres_[to]->x - keyCentres_[from]->x, keyCentres_[to]->y - keyCentres_[from]->y) /
+                    keyWidth_;
+            }
+        }
+    }
+    deviationSums_.resize(keyCount_ * keyCount_);
     append(startingAt);
     touchDownDistance_ = *std::ranges::min_element(distances_);
     append(startingAt);
 }
 
-double GestureTrace::missCost(double distance, double spread) const {
-    const double limit = tuning_.quadraticMissLimit;
-    // Linear beyond the limit with the slope the quadratic has there, so one wild miss cannot outweigh the rest.
-    const double cost = distance <= limit ? 0.5 * (distance / spread) * (distance / spread)
-                                          : (distance - 0.5 * limit) * limit / (spread * spread);
-    return cost / noiseScale;
+// The pricing below runs for every walk state and letter: defined inline so that it is inlined here.
+inline double GestureTrace::missCost(double distance, double spread) const {
+    return missCostOf(distance, spread, tuning_.quadraticMissLimit);
 }
 
 double GestureTrace::skipWeight(const std::string& letter) const {
@@ -146,37 +171,46 @@ GestureTrace::Letter GestureTrace::letter(std::string_view character) const {
     return Letter{{}, skipWeight(std::string(character))};
 }
 
-double GestureTrace::travelCost(const Position& from, int key, int at, double weight, double within) const {
+inline double GestureTrace::travelCost(const Position& from, int key, int at, double weight, double within) const {
     const auto sample = static_cast<std::size_t>(at);
     weight += missCost(distance(sample, static_cast<std::size_t>(key)), tuning_.arrivalSpread);
     // Every cost is 0 or more, so a weight over the limit stays over it: the rest need not be priced.
-    if (weight > within) {
-        return infinity;
+    if (weight > within || from.storedKey < 0) {
+        return weight > within ? infinity : weight;
     }
-    if (from.storedKey < 0) {
-        return weight;
-    }
-    const std::optional<Point>& fromCentre = keyCentres_[static_cast<std::size_t>(from.storedKey)];
-    const std::optional<Point>& toCentre = keyCentres_[static_cast<std::size_t>(key)];
-    if (!fromCentre || !toCentre) {
-        return weight;
+    const std::size_t pair = static_cast<std::size_t>(from.storedKey) * keyCount_ + static_cast<std::size_t>(key);
+    const double straight = straights_[pair];
+    if (std::isinf(straight)) {
+        return weight;  // a key without centre
     }
     const auto start = static_cast<std::size_t>(from.storedSample);
-    const double straight = length(toCentre->x - fromCentre->x, toCentre->y - fromCentre->y) / keyWidth_;
     weight += std::max(0.0, travelled_[sample] - travelled_[start] - straight) * tuning_.detourCost / noiseScale;
     if (weight > within || at - from.storedSample < 2) {
         return weight > within ? infinity : weight;
     }
-    double deviation = 0;
-    for (std::size_t between = start + 1; between < sample; ++between) {
-        deviation += squaredDistanceToSegment(samples_[between], *fromCentre, *toCentre);
-    }
-    deviation /= keyWidth_ * keyWidth_ * static_cast<double>(sample - start - 1);
-    return weight + deviation * 0.5 / (tuning_.pathSpread * tuning_.pathSpread) / noiseScale;
+    const std::vector<double>& sums = deviationSums(pair, sample);
+    const double squares = (sums[sample] - sums[start + 1]) / (keyWidth_ * keyWidth_);
+    weight += squares / static_cast<double>(sample - start - 1) * 0.5 / (tuning_.pathSpread * tuning_.pathSpread) /
+              noiseScale;
+    return weight > within ? infinity : weight;
 }
 
-void GestureTrace::arrive(int key, const Reach& from, double within, int beyond, bool newOnly,
-                          std::vector<Reach>& into) const {
+const std::vector<double>& GestureTrace::deviationSums(std::size_t pair, std::size_t upTo) const {
+    std::vector<double>& sums = deviationSums_[pair];
+    if (sums.size() <= upTo) {
+        const Segment segment(*keyCentres_[pair / keyCount_], *keyCentres_[pair % keyCount_]);
+        if (sums.empty()) {
+            sums.push_back(0);
+        }
+        while (sums.size() <= upTo) {
+            sums.push_back(sums.back() + segment.squaredDistance(samples_[sums.size() - 1]));
+        }
+    }
+    return sums;
+}
+
+inline void GestureTrace::arrive(int key, const Reach& from, double within, int beyond, bool newOnly,
+                                 std::vector<Reach>& into) const {
     const Position& at = from.position;
     const auto keep = [&](Position position, double weight, bool isNew) {
         if (weight <= within) {
@@ -216,8 +250,12 @@ void GestureTrace::arrive(int key, const Reach& from, double within, int beyond,
     }
 }
 
-void GestureTrace::follow(const SwipeKeyMap::Route& route, const Reach& from, double within, int beyond,
-                          std::vector<Reach>& into) const {
+inline void GestureTrace::follow(const SwipeKeyMap::Route& route, const Reach& from, double within, int beyond,
+                                 std::vector<Reach>& into) const {
+    if (route.size() == 1) {
+        arrive(static_cast<int>(route.front()), from, within, beyond, true, into);
+        return;
+    }
     std::vector<Reach> through{from};
     std::vector<Reach> next;
     for (std::size_t index = 0; index + 1 < route.size() && !through.empty(); ++index) {

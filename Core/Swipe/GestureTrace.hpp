@@ -140,6 +140,8 @@ private:
     // The weight plus the miss, detour and deviation of travelling from the key at one sample to another key
     // at a later one; infinite once over the limit.
     [[nodiscard]] double travelCost(const Position& from, int key, int at, double weight, double within) const;
+    // The deviation sums of the pair of keys, up to and including the index.
+    [[nodiscard]] const std::vector<double>& deviationSums(std::size_t pair, std::size_t upTo) const;
     // The arrivals along a route, through each key but the last also at samples already settled.
     void follow(const SwipeKeyMap::Route& route, const Reach& from, double within, int beyond,
                 std::vector<Reach>& into) const;
@@ -159,6 +161,13 @@ private:
     std::vector<std::vector<int>> keysApproachedAt_;
     // The least distance of any key at the first sample, against which touch-down is priced.
     double touchDownDistance_ = 0;
+    // By pair of keys (from × key count + to): between their centres, in key widths; infinite without one.
+    std::vector<double> straights_;
+    // By pair of keys: the running sums of the squared distances (points²) of the samples before each index to
+    // the segment between their centres, filled as arrivals ask. Only fixed samples are summed, which never
+    // change, so pricing a path's deviation costs the same however long it is. A cache: the trace is read by
+    // one thread at a time.
+    mutable std::vector<std::vector<double>> deviationSums_;
 };
 
 static_assert(GrowingSpellingTrace<GestureTrace>);
