@@ -269,6 +269,8 @@ const std::vector<std::string> commonWords = {
     "𐑥𐑱𐑒", "𐑑𐑲𐑥", "𐑜𐑫𐑛",  "𐑣𐑬𐑕",   "𐑯𐑧𐑝𐑼",  "𐑕𐑳𐑥𐑔𐑦𐑙", "𐑢𐑻𐑤𐑛", "𐑕𐑧𐑝𐑩𐑯",
 };
 
+bool hasShavianTrie() { return BundleResourceLoader().url("shavian-trie", "bin").has_value(); }
+
 const std::shared_ptr<const AutocompleteTrie>& shavianTrie() {
     static const std::shared_ptr<const AutocompleteTrie> trie = [] {
         auto built = std::make_shared<AutocompleteTrie>(std::make_unique<BundleResourceLoader>());
@@ -281,7 +283,7 @@ const std::shared_ptr<const AutocompleteTrie>& shavianTrie() {
 // The finger's path over the keys of the word's letters, each aimed at with some scatter, reported every
 // few points.
 std::vector<Point> swipePath(const testing::LaidOutKeyboard& keyboard, const std::string& word, std::mt19937& random) {
-    std::normal_distribution<double> scatter(0, 0.15 * keyboard.geometry.keyWidth);
+    std::normal_distribution<double> scatter(0, 0.25 * keyboard.geometry.keyWidth);
     std::vector<Point> corners;
     int previous = -1;
     for (const std::string& letter : text::graphemes(word)) {
@@ -307,6 +309,9 @@ std::vector<Point> swipePath(const testing::LaidOutKeyboard& keyboard, const std
 }
 
 TEST(GestureTrace, ReadsCommonWordsFromScatteredPathsOverRealLayouts) {
+    if (!hasShavianTrie()) {
+        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
+    }
     for (const auto layout : {UserSettings::KeyboardLayout::imperial, UserSettings::KeyboardLayout::velkQWERTY}) {
         const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(layout);
         std::mt19937 random(1846);
@@ -338,6 +343,9 @@ TEST(GestureTrace, ReadsCommonWordsFromScatteredPathsOverRealLayouts) {
 }
 
 TEST(GestureTrace, ReadsNoWordFromAPathOffTheKeys) {
+    if (!hasShavianTrie()) {
+        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
+    }
     const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(UserSettings::KeyboardLayout::imperial);
     const double unit = keyboard.geometry.keyWidth;
     // Well below the keyboard, from side to side.
@@ -353,6 +361,9 @@ TEST(GestureTrace, ReadsNoWordFromAPathOffTheKeys) {
 }
 
 TEST(GestureTrace, ReadsTheLetterUnderAPathShorterThanAStep) {
+    if (!hasShavianTrie()) {
+        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
+    }
     const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(UserSettings::KeyboardLayout::imperial);
     const std::string the = "\U0001045E";
     const Point centre = *keyboard.geometry.keyCentres[static_cast<std::size_t>(keyboard.keyOf(the))];
