@@ -1,7 +1,8 @@
 // The swipe walk over the generated Shavian trie with the gesture trace, on the Imperial layout's keys as a
 // phone shows them. Each word of a length is swiped from key centre to key centre, the finger reporting every
 // sixth of a key width: read once at lift-off, and read after every new sample as the finger moves. Each
-// read is timed on its own; the counters give the median, the 99th percentile and the worst, in ms.
+// read is timed on its own; the counters give the median, the 99th percentile and the worst, in ms, and the
+// 99th percentile of the reads after the first one of each swipe.
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Swipe/GestureTrace.hpp"
 #include "Platform/Foundation/Text.hpp"
@@ -105,17 +106,24 @@ using Clock = std::chrono::steady_clock;
 double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 // Swipes the path; with readAsItMoves the walk is read after every new sample, else once at lift-off. Each
-// read's time (with the moves before it) joins the list.
-void swipe(const std::vector<Point>& path, bool readAsItMoves, std::vector<double>& readTimes) {
+// read's time (with the moves before it) joins the list; the later ones also join laterTimes, since the
+// first read walks from touch-down and the others only on from where the walk stood.
+void swipe(const std::vector<Point>& path, bool readAsItMoves, std::vector<double>& readTimes,
+           std::vector<double>& laterTimes) {
     Clock::time_point started = Clock::now();
     GestureTrace trace(path.front(), keyboard().keyMap, keyboard().geometry, {});
     Walk walk(trace.tuning().budgetCap, trace.tuning().stateLimit);
+    bool first = true;
     const auto read = [&] {
         const Walk::Readings readings =
             walk.lookUpFinishedAndUnfinished(shavianTrie(), trace, trace.weightBudget(), 8, {}, {});
         benchmark::DoNotOptimize(readings.finished.data());
         const Clock::time_point now = Clock::now();
         readTimes.push_back(milliseconds(now - started));
+        if (!first) {
+            laterTimes.push_back(readTimes.back());
+        }
+        first = false;
         started = now;
     };
     for (std::size_t index = 1; index < path.size(); ++index) {
@@ -136,14 +144,18 @@ double percentile(std::vector<double> times, double share) {
 void runGestures(benchmark::State& state, bool readAsItMoves) {
     const std::vector<std::vector<Point>> gestures = gesturesOf(static_cast<std::size_t>(state.range(0)));
     std::vector<double> readTimes;
+    std::vector<double> laterTimes;
     for (auto _ : state) {
         for (const std::vector<Point>& path : gestures) {
-            swipe(path, readAsItMoves, readTimes);
+            swipe(path, readAsItMoves, readTimes, laterTimes);
         }
     }
     state.counters["p50_ms"] = percentile(readTimes, 0.50);
     state.counters["p99_ms"] = percentile(readTimes, 0.99);
     state.counters["max_ms"] = percentile(readTimes, 1.0);
+    if (!laterTimes.empty()) {
+        state.counters["later_p99_ms"] = percentile(laterTimes, 0.99);
+    }
     state.SetLabel(std::to_string(gestures.size()) + " words, " + std::to_string(readTimes.size()) + " reads");
 }
 
