@@ -209,12 +209,13 @@ const std::vector<double>& GestureTrace::deviationSums(std::size_t pair, std::si
     return sums;
 }
 
-inline void GestureTrace::arrive(int key, const Reach& from, double within, int beyond, bool newOnly,
-                                 std::vector<Reach>& into) const {
+template <class Keep>
+void GestureTrace::arrive(int key, const Reach& from, double within, int beyond, bool newOnly,
+                          const Keep& keepAll) const {
     const Position& at = from.position;
     const auto keep = [&](Position position, double weight, bool isNew) {
         if (weight <= within) {
-            into.push_back({position, weight, isNew});
+            keepAll(Reach{position, weight, isNew});
         }
     };
     const bool onlyNewWanted = newOnly && !from.isNew;
@@ -250,23 +251,25 @@ inline void GestureTrace::arrive(int key, const Reach& from, double within, int 
     }
 }
 
-inline void GestureTrace::follow(const SwipeKeyMap::Route& route, const Reach& from, double within, int beyond,
-                                 std::vector<Reach>& into) const {
+template <class Keep>
+void GestureTrace::follow(const SwipeKeyMap::Route& route, const Reach& from, double within, int beyond,
+                          const Keep& keep) const {
     if (route.size() == 1) {
-        arrive(static_cast<int>(route.front()), from, within, beyond, true, into);
+        arrive(static_cast<int>(route.front()), from, within, beyond, true, keep);
         return;
     }
     std::vector<Reach> through{from};
     std::vector<Reach> next;
+    const auto keepNext = [&](const Reach& reach) { next.push_back(reach); };
     for (std::size_t index = 0; index + 1 < route.size() && !through.empty(); ++index) {
         next.clear();
         for (const Reach& state : through) {
-            arrive(static_cast<int>(route[index]), state, within, beyond, false, next);
+            arrive(static_cast<int>(route[index]), state, within, beyond, false, keepNext);
         }
         std::swap(through, next);
     }
     for (const Reach& state : through) {
-        arrive(static_cast<int>(route.back()), state, within, beyond, true, into);
+        arrive(static_cast<int>(route.back()), state, within, beyond, true, keep);
     }
 }
 
@@ -276,25 +279,26 @@ std::vector<TraceAdvance<GestureTrace::Position>> GestureTrace::advances(const L
     if (beyond == 0 && letter.skipWeight <= within) {
         reached.push_back({{from.storedSample, from.storedKey, from.storedSample < 1}, letter.skipWeight});
     }
-    std::vector<Reach> arrivals;
     const Reach origin{from, 0, beyond == 0};
+    const auto keep = [&](const Reach& arrival) { reached.push_back({arrival.position, arrival.weight}); };
     for (const SwipeKeyMap::Route& route : letter.routes) {
-        follow(route, origin, within, beyond, arrivals);
-    }
-    for (const Reach& arrival : arrivals) {
-        reached.push_back({arrival.position, arrival.weight});
+        follow(route, origin, within, beyond, keep);
     }
     return reached;
 }
 
 LeastAdvance GestureTrace::leastAdvance(const Position& from, double within, int beyond) const {
     const Reach origin{from, 0, false};
-    std::vector<Reach> arrivals;
+    LeastAdvance least{infinity, infinity};
+    const auto keep = [&](const Reach& arrival) {
+        double& side = arrival.position.storedSample < lastSample() ? least.settled : least.atEnd;
+        side = std::min(side, arrival.weight);
+    };
     std::vector<char> tried(keyCount_);
     const auto tryKey = [&](std::size_t key) {
         if (!tried[key]) {
             tried[key] = 1;
-            arrive(static_cast<int>(key), origin, within, beyond, true, arrivals);
+            arrive(static_cast<int>(key), origin, within, beyond, true, keep);
         }
     };
     const std::size_t rows = keysApproachedAt_.size();
@@ -311,12 +315,7 @@ LeastAdvance GestureTrace::leastAdvance(const Position& from, double within, int
         }
     }
     for (const SwipeKeyMap::Route& route : routesThroughSeveralKeys_) {
-        follow(route, origin, within, beyond, arrivals);
-    }
-    LeastAdvance least{infinity, infinity};
-    for (const Reach& arrival : arrivals) {
-        double& side = arrival.position.storedSample < lastSample() ? least.settled : least.atEnd;
-        side = std::min(side, arrival.weight);
+        follow(route, origin, within, beyond, keep);
     }
     return least;
 }

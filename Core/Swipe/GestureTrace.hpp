@@ -135,16 +135,17 @@ private:
     void append(Point sample);
     void settle(std::size_t sample);
 
-    // The arrivals at a key from a reached position, each within the limit, appended in order.
-    void arrive(int key, const Reach& from, double within, int beyond, bool newOnly, std::vector<Reach>& into) const;
+    // The arrivals at a key from a reached position, each within the limit, handed to keep(Reach) in order.
+    template <class Keep>
+    void arrive(int key, const Reach& from, double within, int beyond, bool newOnly, const Keep& keep) const;
     // The weight plus the miss, detour and deviation of travelling from the key at one sample to another key
     // at a later one; infinite once over the limit.
     [[nodiscard]] double travelCost(const Position& from, int key, int at, double weight, double within) const;
     // The deviation sums of the pair of keys, up to and including the index.
     [[nodiscard]] const std::vector<double>& deviationSums(std::size_t pair, std::size_t upTo) const;
     // The arrivals along a route, through each key but the last also at samples already settled.
-    void follow(const SwipeKeyMap::Route& route, const Reach& from, double within, int beyond,
-                std::vector<Reach>& into) const;
+    template <class Keep>
+    void follow(const SwipeKeyMap::Route& route, const Reach& from, double within, int beyond, const Keep& keep) const;
 
     Tuning tuning_;
     std::map<char32_t, Letter> readings_;
