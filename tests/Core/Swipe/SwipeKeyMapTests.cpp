@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velk {
 namespace {
@@ -39,6 +41,23 @@ SwipeKeyMap::Ligatures chain(std::size_t links, const std::string& bottom, const
 std::optional<SwipeKeyMap::LayoutError> routeCountError(const std::map<std::string, std::size_t>& keys,
                                                         const SwipeKeyMap::Ligatures& ligatures) {
     return testing::thrown<SwipeKeyMap::LayoutError>([&] { (void)SwipeKeyMap::routeCounts(keys, ligatures); });
+}
+
+// A character key typing the letter, with an optional shift face.
+KeyModel letterKey(const std::string& identifier, const std::string& output,
+                   std::optional<std::string> shifted = std::nullopt) {
+    return KeyModel({.identifier = identifier, .primaryLabel = output, .shiftedOutput = std::move(shifted)});
+}
+
+KeyModel namedKey(const std::string& identifier) {
+    return KeyModel({.identifier = identifier, .primaryLabel = identifier, .keyType = KeyType::special});
+}
+
+using Routes = std::vector<SwipeKeyMap::Route>;
+
+std::optional<SwipeKeyMap::LayoutError> mapError(const std::vector<KeyModel>& keys,
+                                                 const std::optional<SwipeKeyMap::Ligatures>& ligatures) {
+    return testing::thrown<SwipeKeyMap::LayoutError>([&] { (void)SwipeKeyMap(keys, ligatures); });
 }
 
 TEST(SwipeKeyMap, LettersAreOneLetterCharacterPerFace) {
@@ -107,6 +126,101 @@ TEST(SwipeKeyMap, RouteCountsSaturateInsteadOfOverflowing) {
     const auto counts = SwipeKeyMap::routeCounts({{peep, 1}}, chain(80, peep, peep, 2));
     EXPECT_EQ(counts.at(glyph(79)), std::numeric_limits<std::size_t>::max());
     EXPECT_EQ(counts.at(glyph(9)), 1024u);
+}
+
+TEST(SwipeKeyMap, IndexesEachLetterKeyOnceInTheOrderFirstMet) {
+    // The same key at two sizes, a key typing one letter on two faces, and keys that type no letter.
+    const std::vector<KeyModel> keys{
+        namedKey("shift"),        letterKey("q", peep, tot), letterKey("7", "7"),
+        letterKey("w", ado, ado), letterKey("q", peep, tot), letterKey("e", roar, std::string(",")),
+    };
+    const SwipeKeyMap map(keys, std::nullopt);
+    EXPECT_EQ(map.keyIdentifiers(), (std::vector<std::string>{"q", "w", "e"}));
+    EXPECT_EQ(map.routesByLetter(),
+              (std::map<std::string, Routes>{{peep, {{0}}}, {tot, {{0}}}, {ado, {{1}}}, {roar, {{2}}}}));
+
+    EXPECT_EQ(mapError({letterKey("1", "1", std::string("!")), namedKey("space")}, std::nullopt),
+              SwipeKeyMap::LayoutError::noLetterKeys());
+    EXPECT_EQ(mapError({}, std::nullopt), SwipeKeyMap::LayoutError::noLetterKeys());
+}
+
+TEST(SwipeKeyMap, RoutesLigaturesThroughTheKeysOfTheirParts) {
+    // ado on two keys, roar on three, array on one of its own; are has no key and is spelled through array.
+    const std::vector<KeyModel> keys{letterKey("a", ado),  letterKey("b", ado),  letterKey("c", roar),
+                                     letterKey("d", roar), letterKey("e", roar), letterKey("f", array)};
+    const SwipeKeyMap::Ligatures ligatures{{array, {{ado, roar}}}, {are, {{array, roar}}}};
+    const SwipeKeyMap map(keys, ligatures);
+    const Routes arrayRoutes{{5}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}};
+    EXPECT_EQ(map.routesByLetter().at(array), arrayRoutes);
+
+    // The chained ligature: each route of array followed by each key of roar, array's own key first.
+    Routes areRoutes;
+    for (const auto& route : arrayRoutes) {
+        for (const std::size_t last : {2, 3, 4}) {
+            auto chained = route;
+            chained.push_back(last);
+            areRoutes.push_back(chained);
+        }
+    }
+    EXPECT_EQ(map.routesByLetter().at(are), areRoutes);
+    EXPECT_EQ(areRoutes.size(), SwipeKeyMap::routeCounts({{ado, 2}, {roar, 3}, {array, 1}}, ligatures).at(are));
+    // A letter that only spells a ligature and has no key is not routed.
+    EXPECT_FALSE(map.routesByLetter().contains(ah));
+}
+
+TEST(SwipeKeyMap, RefusesLigatureTablesItCannotRoute) {
+    const std::vector<KeyModel> keys{letterKey("a", ado), letterKey("b", roar)};
+    EXPECT_EQ(mapError(keys, SwipeKeyMap::Ligatures{{array, {{ado, roar, peep}}}}),
+              SwipeKeyMap::LayoutError::malformedLigature(array));
+    EXPECT_EQ(mapError(keys, SwipeKeyMap::Ligatures{{array, {{array, roar}}}}),
+              SwipeKeyMap::LayoutError::routeWalkTooLong());
+    EXPECT_EQ(mapError(keys, chain(SwipeKeyMap::maximumRouteWalkSteps, ado, roar, 1)),
+              SwipeKeyMap::LayoutError::routeWalkTooLong());
+}
+
+TEST(SwipeKeyMap, PlacesItsKeysAtTheCentresOfTheirFrames) {
+    const std::vector<KeyModel> keys{letterKey("a", peep), letterKey("b", tot), letterKey("c", ado),
+                                     letterKey("d", roar), letterKey("e", ah)};
+    const SwipeKeyMap map(keys, std::nullopt);
+    // Widths 40, 44, 50, 60: the upper middle one; e is not laid out at this size; shift is no map key.
+    const std::vector<SwipeKeyMap::LaidOutKey> laidOut{
+        {keys[1], {100, 0, 44, 50}},  {namedKey("shift"), {0, 50, 90, 50}}, {keys[0], {0, 0, 40, 50}},
+        {keys[3], {200, 50, 60, 40}}, {keys[2], {50, 0, 50, 50}},
+    };
+    const SwipeKeyGeometry geometry = map.geometry(laidOut);
+    EXPECT_EQ(geometry.keyWidth, 50);
+    EXPECT_EQ(geometry.keyCentres, (std::vector<std::optional<Point>>{Point{20, 25}, Point{122, 25}, Point{75, 25},
+                                                                      Point{230, 70}, std::nullopt}));
+}
+
+TEST(SwipeKeyMap, RefusesKeysLaidOutAgainstIt) {
+    const std::vector<KeyModel> keys{letterKey("a", peep), letterKey("b", tot)};
+    const SwipeKeyMap map(keys, std::nullopt);
+    const auto layOutError = [&](const std::vector<SwipeKeyMap::LaidOutKey>& laidOut) {
+        return testing::thrown<SwipeKeyMap::LayoutError>([&] { (void)map.geometry(laidOut); });
+    };
+    struct Case {
+        const char* what;
+        std::vector<SwipeKeyMap::LaidOutKey> laidOut;
+        SwipeKeyMap::LayoutError error;
+    };
+    const Case cases[] = {
+        {"a key placed twice",
+         {{keys[0], {0, 0, 40, 40}}, {keys[1], {40, 0, 40, 40}}, {keys[0], {80, 0, 40, 40}}},
+         SwipeKeyMap::LayoutError::keyLaidOutTwice("a")},
+        {"a letter key of another layout",
+         {{keys[0], {0, 0, 40, 40}}, {letterKey("z", ado), {40, 0, 40, 40}}},
+         SwipeKeyMap::LayoutError::letterKeyNotInMap("z")},
+        {"no map key", {{namedKey("space"), {0, 0, 200, 40}}}, SwipeKeyMap::LayoutError::noMapKeyLaidOut()},
+        {"nothing", {}, SwipeKeyMap::LayoutError::noMapKeyLaidOut()},
+        // Paths are measured in key widths, so keys without width cannot be swiped over.
+        {"keys without width",
+         {{keys[0], {0, 0, 0, 40}}, {keys[1], {0, 0, 0, 40}}},
+         SwipeKeyMap::LayoutError::noMapKeyLaidOut()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layOutError(c.laidOut), c.error) << c.what;
+    }
 }
 
 }  // namespace
