@@ -1,6 +1,7 @@
 #include "Keyboard/BoostedKeyClickEngine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,7 @@ TEST_F(BoostedKeyClickEngineTest, ALinkPlantedWhereACopyGoesIsNotFollowed) {
 }
 
 TEST(BoostedKeyClickEngine, TheShippedSoundsMakeAnEngine) {
+    VELK_REQUIRE_GENERATED_DATA(Bundle::main().url("key_press_click", "caf", "Sounds"), "the key sounds");
     testing::TemporaryDirectory copies;
     const BoostedKeyClickEngine engine(
         -12.0F, copies.path(), [](SystemSounds::SoundID) {}, Bundle::main().root() / "Sounds");

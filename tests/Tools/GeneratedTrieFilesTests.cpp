@@ -2,6 +2,8 @@
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 
+#include "support/GeneratedData.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,10 +14,8 @@ namespace {
 
 TEST(GeneratedTrieFiles, EachDialectHoldsItsOwnSpellings) {
     const BundleResourceLoader resources;
-    if (!resources.url("shavian-trie", "bin") || !resources.url("latin-trie", "bin")) {
-        ASSERT_FALSE(VELK_GENERATES_DATA) << "the build generates the trie files, yet they are missing";
-        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(resources.url("shavian-trie", "bin") && resources.url("latin-trie", "bin"),
+                                "the trie files");
     struct Case {
         std::string script;
         std::string word;

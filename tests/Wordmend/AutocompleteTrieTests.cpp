@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Files.hpp"
 #include "Wordmend/AutocompleteError.hpp"
 #include "fixtures/trie/TrieFileBytes.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -340,10 +341,8 @@ TEST(AutocompleteTrie, BuildFindsTheScriptsFileThroughItsResources) {
 // The generated word data: both scripts load for their dialects and know the commonest words well.
 TEST(AutocompleteTrie, GeneratedTriesHoldCommonWords) {
     const BundleResourceLoader resources;
-    if (!resources.url("shavian-trie", "bin") || !resources.url("latin-trie", "bin")) {
-        ASSERT_FALSE(VELK_GENERATES_DATA) << "the build generates the trie files, yet they are missing";
-        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(resources.url("shavian-trie", "bin") && resources.url("latin-trie", "bin"),
+                                "the trie files");
     struct Case {
         std::string script;
         std::vector<std::string> words;

@@ -8,6 +8,7 @@
 #include "Core/Suggestions/BigramTable.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/MD5.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/RecordingLogger.hpp"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,9 @@ const std::string red = "\U0001046E\U00010467\U0001045B";   // red, read in the 
 const std::string colour = "\U00010452\U00010473\U00010464\U0001047C";
 
 TEST(GeneratedDictionaryFiles, RealWordsFindTheirEntriesInEachDirectionAndDialect) {
-    if (!BundleResourceLoader().url(Direction(Direction::englishToShavian).indexResourceName("gb"), "bin")) {
-        GTEST_SKIP() << "the dictionary files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(
+        BundleResourceLoader().url(Direction(Direction::englishToShavian).indexResourceName("gb"), "bin"),
+        "the dictionary files");
     for (const std::string dialect : {"gb", "us"}) {
         SCOPED_TRACE(dialect);
         const auto logger = std::make_shared<testing::RecordingLogger>();
@@ -109,18 +110,14 @@ TEST(GeneratedDictionaryFiles, RealWordsFindTheirEntriesInEachDirectionAndDialec
 TEST(GeneratedDictionaryFiles, EachDialectsDigestIsThatOfItsEnglishToShavianModel) {
     const auto model =
         BundleResourceLoader().url(Direction(Direction::englishToShavian).modelResourceName("gb"), "json");
-    if (!model) {
-        GTEST_SKIP() << "the dictionary files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(model, "the dictionary files");
     EXPECT_EQ(DictionaryDigests::digest("gb"), MD5::hex(MD5::digest(files::MappedFile::open(*model).bytes())));
     EXPECT_EQ(DictionaryDigests::digest("us").size(), 32U);
     EXPECT_THROW((void)DictionaryDigests::digest("xx"), DictionaryError);
 }
 
 TEST(GeneratedNextWordTables, CommonWordPairsHaveANextWordProbability) {
-    if (!BundleResourceLoader().url("bigram-latin-gb", "bin")) {
-        GTEST_SKIP() << "the next-word tables are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(BundleResourceLoader().url("bigram-latin-gb", "bin"), "the next-word tables");
     struct Case {
         std::string script;
         std::string prior;

@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/TraceWalk.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/LaidOutKeyboard.hpp"
 
 #include <gtest/gtest.h>
@@ -309,9 +310,7 @@ std::vector<Point> swipePath(const testing::LaidOutKeyboard& keyboard, const std
 }
 
 TEST(GestureTrace, ReadsCommonWordsFromScatteredPathsOverRealLayouts) {
-    if (!hasShavianTrie()) {
-        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(hasShavianTrie(), "the trie files");
     for (const auto layout : {UserSettings::KeyboardLayout::imperial, UserSettings::KeyboardLayout::velkQWERTY}) {
         const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(layout);
         std::mt19937 random(1846);
@@ -343,9 +342,7 @@ TEST(GestureTrace, ReadsCommonWordsFromScatteredPathsOverRealLayouts) {
 }
 
 TEST(GestureTrace, ReadsNoWordFromAPathOffTheKeys) {
-    if (!hasShavianTrie()) {
-        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(hasShavianTrie(), "the trie files");
     const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(UserSettings::KeyboardLayout::imperial);
     const double unit = keyboard.geometry.keyWidth;
     // Well below the keyboard, from side to side.
@@ -361,9 +358,7 @@ TEST(GestureTrace, ReadsNoWordFromAPathOffTheKeys) {
 }
 
 TEST(GestureTrace, ReadsTheLetterUnderAPathShorterThanAStep) {
-    if (!hasShavianTrie()) {
-        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(hasShavianTrie(), "the trie files");
     const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(UserSettings::KeyboardLayout::imperial);
     const std::string the = "\U0001045E";
     const Point centre = *keyboard.geometry.keyCentres[static_cast<std::size_t>(keyboard.keyOf(the))];
