@@ -1,0 +1,18 @@
+// Property-list values in JSON, for the files the system keeps its settings and stored values in. JSON
+// has no data or date: they are written as the one-member objects {"$data": base64} and {"$date": seconds
+// since 2001}.
+#pragma once
+
+#include "Platform/Foundation/Json.hpp"
+#include "Platform/Foundation/PropertyList.hpp"
+
+#include <optional>
+
+namespace velk {
+
+[[nodiscard]] json::Value toJSON(const PropertyListValue& value);
+// A JSON value as a property-list value; none for null, which property lists cannot hold. A whole real
+// is read back as an integer.
+[[nodiscard]] std::optional<PropertyListValue> propertyListFromJSON(const json::Value& value);
+
+}  // namespace velk
