@@ -4,6 +4,7 @@
 #include <sphinxbase/logmath.h>
 #include <sphinxbase/ngram_model.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velk {
@@ -68,6 +69,45 @@ std::optional<double> LanguageModel::probability(const std::vector<std::string>&
         probability *= logmath_exp(model_->logMath, score);
     }
     return probability;
+}
+
+void LanguageModel::forEachBigram(
+    std::size_t priors, std::size_t successors,
+    const std::function<void(const std::string&, const std::string&, double)>& body) const {
+    struct Word {
+        std::int32_t id;
+        std::string text;
+        std::int32_t score;
+    };
+    std::vector<Word> words;
+    const std::int32_t count = static_cast<std::int32_t>(ngram_model_get_counts(model_->ngrams)[0]);
+    for (std::int32_t id = 0; id < count; ++id) {
+        std::string text = ngram_word(model_->ngrams, id);
+        if (model_->wordId(text) == id) {
+            std::int32_t used = 0;
+            words.push_back({id, std::move(text), ngram_ng_prob(model_->ngrams, id, nullptr, 0, &used)});
+        }
+    }
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.score > b.score; });
+    const std::int32_t start = ngram_wid(model_->ngrams, "<s>");
+    const std::size_t successorCount = std::min(successors, words.size());
+    auto pairsAfter = [&](std::int32_t first, const std::string& firstText, std::size_t limit) {
+        for (std::size_t second = 0; second < limit; ++second) {
+            std::int32_t history[1] = {first};
+            std::int32_t used = 0;
+            const std::int32_t score = ngram_ng_prob(model_->ngrams, words[second].id, history, 1, &used);
+            // A pair the model does not list is backed off to the lone word.
+            if (used == 2) {
+                body(firstText, words[second].text, logmath_exp(model_->logMath, score));
+            }
+        }
+    };
+    if (start >= 0 && start != ngram_unknown_wid(model_->ngrams)) {
+        pairsAfter(start, "<s>", words.size());
+    }
+    for (std::size_t first = 0; first < std::min(priors, words.size()); ++first) {
+        pairsAfter(words[first].id, words[first].text, successorCount);
+    }
 }
 
 }  // namespace velk
