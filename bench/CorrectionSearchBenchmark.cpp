@@ -9,6 +9,10 @@
 #include "Wordmend/SpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingTuning.hpp"
 
+#include "bench/support/ImperialGoodCompanionNeighbours.hpp"
+#include "bench/support/Misspellings.hpp"
+#include "bench/support/Timings.hpp"
+
 #include <benchmark/benchmark.h>
 #include <hunspell/hunspell.hxx>
 
@@ -28,29 +32,12 @@
 namespace {
 
 using namespace velk;
+using velk::bench::imperialGoodCompanionNeighbours;
+using velk::bench::Misspelling;
+using velk::bench::misspellings;
+using velk::bench::Timings;
 
 constexpr int maxResults = 5;
-
-struct Misspelling {
-    std::string typed;
-    std::string meant;
-};
-
-// The first two tab-separated fields of every line that is not a comment.
-std::vector<Misspelling> misspellings(std::string_view file) {
-    std::ifstream in(std::filesystem::path(VELK_BENCH_DATA) / file);
-    std::vector<Misspelling> words;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t tab = line.find('\t');
-        if (line.empty() || line.front() == '#' || tab == std::string::npos) {
-            continue;
-        }
-        const std::size_t end = line.find('\t', tab + 1);
-        words.push_back({line.substr(0, tab), line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1)});
-    }
-    return words;
-}
 
 // Loaded once for the whole run; none, with the reason, when the file cannot be loaded.
 struct LoadedTrie {
@@ -73,47 +60,6 @@ const LoadedTrie& loadedTrie(const std::string& script) {
     }
     return loaded.emplace_back(script, std::move(result)).second;
 }
-
-// The Shavian letters of the Imperial Good Companion arrangement on the QWERTY letter keys, whose
-// neighbours give the key slips of a Shavian typist.
-CharacterNeighbors imperialGoodCompanionNeighbours() {
-    const std::vector<std::pair<std::string, std::string>> keys = {
-        {"q", "𐑭"}, {"w", "𐑷"}, {"e", "𐑵"}, {"r", "𐑱"}, {"t", "𐑳"}, {"y", "𐑓"}, {"u", "𐑞"}, {"i", "𐑤"}, {"o", "𐑥"},
-        {"p", "𐑒"}, {"a", "𐑪"}, {"s", "𐑨"}, {"d", "𐑦"}, {"f", "𐑩"}, {"g", "𐑧"}, {"h", "𐑐"}, {"j", "𐑯"}, {"k", "𐑑"},
-        {"l", "𐑮"}, {"z", "𐑾"}, {"x", "𐑲"}, {"c", "𐑴"}, {"v", "𐑰"}, {"b", "𐑚"}, {"n", "𐑝"}, {"m", "𐑟"},
-    };
-    const auto letterOn = [&](const std::string& key) {
-        return std::ranges::find(keys, key, &std::pair<std::string, std::string>::first)->second;
-    };
-    CharacterNeighbors neighbours;
-    for (const auto& [key, neighbourKeys] : LatinKeyboardAdjacency::qwertyNeighbors()) {
-        for (const std::string& neighbourKey : neighbourKeys) {
-            neighbours[letterOn(key)].insert(letterOn(neighbourKey));
-        }
-    }
-    return neighbours;
-}
-
-class Timings {
-public:
-    template <class Work>
-    void time(Work&& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        milliseconds_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-
-    // The time below which this share of the words ran (nearest rank).
-    [[nodiscard]] double percentile(double share) {
-        std::ranges::sort(milliseconds_);
-        const auto rank = static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1) + 0.5);
-        return milliseconds_[rank];
-    }
-
-private:
-    std::vector<double> milliseconds_;
-};
 
 struct Search {
     const std::vector<SpellingCorrectionRule>& rules;
