@@ -97,9 +97,8 @@ std::shared_ptr<UnifiedAutocompleteProvider> UnifiedAutocompleteProvider::make(
 }
 
 std::shared_ptr<UnifiedAutocompleteProvider> UnifiedAutocompleteProvider::latin(UserSettings::Dictionary dictionary) {
-    const std::string name = latinDictionaryName(dictionary) == "latin-us" ? "latin-us" : "latin-gb";
-    return make(AutocompleteConfig::latin(name), LatinKeyboardAdjacency::qwertyNeighbors(), {}, {},
-                std::make_shared<SilentLogger>());
+    return make(AutocompleteConfig::latin(latinDictionaryName(dictionary)), LatinKeyboardAdjacency::qwertyNeighbors(),
+                {}, {}, std::make_shared<SilentLogger>());
 }
 
 SerialQueue& UnifiedAutocompleteProvider::loadQueue() {

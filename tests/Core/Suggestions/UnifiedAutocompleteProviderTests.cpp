@@ -2,8 +2,10 @@
 // markers, capitals, user words and the next-word table; and how it builds and replaces its trie.
 #include "Core/Suggestions/UnifiedAutocompleteProvider.hpp"
 
+#include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Services/SilentLogger.hpp"
+#include "Core/Suggestions/LayoutCorrectionData.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Wordmend/LatinKeyboardAdjacency.hpp"
@@ -191,6 +193,46 @@ TEST_F(GeneratedTries, UserWordsAddToTheDictionaryAndShadowItsCapitals) {
         {"Velk", "zorblat", "london", "𐑝𐑧𐑤𐑒", "·𐑝𐑧𐑤𐑒𐑕"});
 }
 
+// The letter keys of the Imperial Good Companion, row by row.
+KeyLayerModel imperialGoodCompanionLetters() {
+    const auto row = [](const std::vector<std::string>& letters) {
+        std::vector<KeyModel> keys;
+        for (const std::string& letter : letters) {
+            keys.push_back(KeyModel({.identifier = letter, .primaryLabel = letter, .output = letter, .token = letter}));
+        }
+        return KeyboardRow(std::move(keys), 0.85, std::nullopt, std::nullopt);
+    };
+    return KeyLayerModel("letters",
+                         {row({"𐑭", "𐑷", "𐑵", "𐑱", "𐑳", "𐑓", "𐑞", "𐑤", "𐑥", "𐑒"}),
+                          row({"𐑪", "𐑨", "𐑦", "𐑩", "𐑧", "𐑐", "𐑯", "𐑑", "𐑮"}), row({"𐑾", "𐑲", "𐑴", "𐑰", "𐑚", "𐑝", "𐑟"})},
+                         KeyboardConfig{});
+}
+
+TEST_F(GeneratedTries, TheLayoutInUseDecidesWhichKeySlipsAreCorrected) {
+    struct Case {
+        std::string typed;  // one key beside the letter meant
+        std::vector<std::string> withoutLayout;
+        std::vector<std::string> withLayout;
+    };
+    const std::vector<Case> cases = {
+        {"𐑷𐑥𐑕𐑴", {"𐑷𐑥𐑕𐑴 [\"𐑷𐑥𐑕𐑴\"] ?"}, {"𐑷𐑥𐑕𐑴 [\"𐑷𐑥𐑕𐑴\"] ?", "𐑷𐑤𐑕𐑴 *", "𐑷𐑤𐑕𐑴-𐑮𐑨𐑯"}},
+        {"𐑨𐑑𐑦𐑥𐑩𐑤", {"𐑨𐑑𐑦𐑥𐑩𐑤 [\"𐑨𐑑𐑦𐑥𐑩𐑤\"] ?", "𐑨𐑯𐑦𐑥𐑩𐑤", "𐑨𐑯𐑦𐑥𐑩𐑤𐑟"}, {"𐑨𐑑𐑦𐑥𐑩𐑤 [\"𐑨𐑑𐑦𐑥𐑩𐑤\"] ?", "𐑨𐑯𐑦𐑥𐑩𐑤 *", "𐑨𐑯𐑦𐑥𐑩𐑤𐑟"}},
+        {"𐑳𐑹𐑢𐑼𐑛", {"𐑳𐑹𐑢𐑼𐑛 [\"𐑳𐑹𐑢𐑼𐑛\"] ?", "𐑓𐑹𐑢𐑼𐑛", "𐑳𐑐𐑢𐑼𐑛"}, {"𐑳𐑹𐑢𐑼𐑛 [\"𐑳𐑹𐑢𐑼𐑛\"] ?", "𐑓𐑹𐑢𐑼𐑛 *", "𐑓𐑹𐑢𐑼𐑛𐑟"}},
+    };
+    const auto provider = readyProvider("shavian-gb");
+    const auto suggestionsFor = [&](const std::string& typed) {
+        return describe(provider->autocompleteSuggestions("𐑞 " + typed, KeyboardType::defaultType));
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(suggestionsFor(c.typed), c.withoutLayout) << c.typed;
+    }
+    const LayoutCorrectionData layout(imperialGoodCompanionLetters(), {});
+    provider->updateLayout(layout.adjacencyNeighbors, layout.layoutRules, layout.reachableLigatures);
+    for (const Case& c : cases) {
+        EXPECT_EQ(suggestionsFor(c.typed), c.withLayout) << c.typed;
+    }
+}
+
 TEST_F(GeneratedTries, FieldsThatTakeTextVerbatimGetNothing) {
     const auto provider = readyProvider("latin-gb");
     for (const KeyboardType type : {KeyboardType::url, KeyboardType::emailAddress, KeyboardType::webSearch}) {
@@ -330,6 +372,16 @@ std::shared_ptr<const AutocompleteTrie> smallTrie(const std::vector<Autocomplete
     auto trie = std::make_shared<AutocompleteTrie>(nullptr);
     trie->build(entries);
     return trie;
+}
+
+TEST(UnifiedAutocompleteProvider, TheLatinProviderFollowsTheDialectOfTheShavianDictionary) {
+    for (const auto& [shavian, latin] : {std::pair{UserSettings::Dictionary::shavianBritish, "latin-gb"},
+                                         std::pair{UserSettings::Dictionary::shavianAmerican, "latin-us"}}) {
+        const auto provider = UnifiedAutocompleteProvider::latin(shavian);
+        EXPECT_EQ(provider->config().dictionaryName, latin);
+        EXPECT_TRUE(provider->config().shouldNormalizeCaseForLookup);
+        EXPECT_FALSE(provider->loadedTrie(latin));  // nothing loads before it is started
+    }
 }
 
 TEST(UnifiedAutocompleteProvider, DotsANameTypedBareButNeverAWeekdayOrMonth) {
