@@ -11,6 +11,7 @@
 #include "Wordmend/LatinKeyboardAdjacency.hpp"
 #include "support/RecordingLogger.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -418,12 +419,18 @@ TEST(UnifiedAutocompleteProvider, DropsABuildForADictionaryNoLongerSelected) {
     };
     auto provider = UnifiedAutocompleteProvider::make(AutocompleteConfig::shavian("shavian-gb"), {}, {}, {},
                                                       std::make_shared<SilentLogger>(), builder, noNextWordTable);
+    ::testing::internal::CaptureStderr();
     provider->initialize();
     started.wait();
     provider->reloadDictionary("shavian-us");  // while the British trie is being built
     EXPECT_FALSE(provider->loadedTrie("shavian-gb"));
     release.open();
     waitForTheLoadQueue();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, ::testing::ContainsRegex("\\[TrieLoad\\] info: shavian \\(gb\\) trie waited [0-9]+ ms, built in "
+                                              "[0-9]+ ms, discarded, superseded; footprint [0-9]+\\.[0-9] → "
+                                              "[0-9]+\\.[0-9] MB\n"));
+    EXPECT_THAT(log, ::testing::ContainsRegex("shavian \\(us\\) trie waited [0-9]+ ms, built in [0-9]+ ms, landed;"));
 
     EXPECT_EQ(built, (std::vector<std::string>{"gb", "us"}));
     EXPECT_FALSE(provider->loadedTrie("shavian-gb"));
