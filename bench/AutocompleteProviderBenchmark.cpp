@@ -2,9 +2,11 @@
 // real prose typed letter by letter (in Latin, and in Shavian through the Read Lexicon), some words typed
 // with the misspellings people make; how soon suggestions come once a trie has landed; and the memory
 // the two providers hold. Needs the generated trie files.
+#include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Services/PhysicalFootprint.hpp"
 #include "Core/Services/SilentLogger.hpp"
 #include "Core/Suggestions/UnifiedAutocompleteProvider.hpp"
+#include "Platform/Foundation/SerialQueue.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "bench/support/ImperialGoodCompanionNeighbours.hpp"
 #include "bench/support/Misspellings.hpp"
@@ -165,6 +167,8 @@ const Loaded& loaded() {
                 return result;
             }
             result.firstSuggestionsMilliseconds[provider->config().dictionaryName] = *first;
+            // The first request scheduled the next-word table; the typing is timed with it in place.
+            UnifiedAutocompleteProvider::loadQueue().sync([] {});
         }
         result.footprintAfter = PhysicalFootprint::current();
         return result;
@@ -203,6 +207,7 @@ void typeTheSample(benchmark::State& state, bool shavian) {
     state.counters["max_ms"] = timings.percentile(1.0);
     state.counters["offered_per_key"] =
         static_cast<double>(offered) / static_cast<double>(keys.size() * state.iterations());
+    state.counters["next_word_table"] = BundleResourceLoader().url("bigram-" + name, "bin") ? 1 : 0;
     state.counters["first_after_landing_ms"] = providers.firstSuggestionsMilliseconds.at(name);
     state.counters["trie_MB"] =
         PhysicalFootprint::megabytes(static_cast<std::int64_t>(provider.loadedTrie(name)->memoryFootprint()));

@@ -15,6 +15,7 @@
 #include "Wordmend/TrieSelection.hpp"
 #include "Wordmend/UserWord.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velk {
@@ -111,6 +113,23 @@ private:
         std::shared_ptr<const std::vector<UserWord>> userWords;
     };
 
+    // The next-word boosts of the last prior asked about, by successor node.
+    struct NextWordBoosts {
+        struct Boosts {
+            std::unordered_map<std::uint32_t, double> byNode;
+            double ceiling = 1.0;  // the largest boost
+        };
+        std::shared_ptr<const BigramTable> table;
+        std::string prior;
+        std::shared_ptr<const Boosts> boosts;
+    };
+
+    // The lift of likely next words, and the largest factor it gives.
+    struct NextWordContext {
+        std::function<double(const std::string&)> multiplier;
+        double ceiling = 1.0;
+    };
+
     struct ResolvedWord {
         std::string word;
         bool isTypedWordAccepted = false;
@@ -139,8 +158,8 @@ private:
         const std::string& typed, const std::vector<std::pair<std::string, ExactMatch>>& candidates) const;
     [[nodiscard]] std::shared_ptr<const BigramTable> activeBigramTable(const LoadState& state);
     [[nodiscard]] std::string bigramPrior(std::string_view region) const;
-    [[nodiscard]] std::optional<std::function<double(const std::string&)>> bigramContextMultiplier(
-        std::string_view priorRegion, const LoadState& state);
+    [[nodiscard]] std::optional<NextWordContext> bigramContextMultiplier(std::string_view priorRegion,
+                                                                         const LoadState& state);
     [[nodiscard]] std::vector<std::string> contextReweightedRootWords(std::vector<std::string> defaultWords,
                                                                       std::string_view beforeInput,
                                                                       const LoadState& state);
@@ -152,6 +171,8 @@ private:
     const TrieBuilder buildTrie_;
     const BigramLoader loadBigramTable_;
     std::function<bool()> isBigramReweightEnabled_;
+    std::mutex nextWordBoostsLock_;
+    NextWordBoosts nextWordBoosts_;
 };
 
 }  // namespace velk

@@ -119,10 +119,12 @@ std::vector<AutocompleteSuggestion> UnifiedAutocompleteProvider::spanSuggestions
     const std::string key = config_.shouldNormalizeCaseForLookup ? text::lowercased(split.bare) : split.bare;
 
     CorrectionSearch::ContextMultiplier contextMultiplier;
+    CorrectionSearch::ContextCeiling contextCeiling;
     CorrectionSearch::Preference preferring;
     if (!glued) {
-        if (auto multiplier = bigramContextMultiplier(priorRegion, state)) {
-            contextMultiplier = std::move(*multiplier);
+        if (std::optional<NextWordContext> context = bigramContextMultiplier(priorRegion, state)) {
+            contextMultiplier = std::move(context->multiplier);
+            contextCeiling = context->ceiling;
         }
         if (strategy.formsAttestationTiers() && split.marker) {
             preferring = [marker = *split.marker, &strategy](const std::string& word) {
@@ -296,25 +298,47 @@ std::string UnifiedAutocompleteProvider::bigramPrior(std::string_view region) co
     return text::utf8(std::u32string_view(scalars).substr(start, end - start));
 }
 
-std::optional<std::function<double(const std::string&)>> UnifiedAutocompleteProvider::bigramContextMultiplier(
+std::optional<UnifiedAutocompleteProvider::NextWordContext> UnifiedAutocompleteProvider::bigramContextMultiplier(
     std::string_view priorRegion, const LoadState& state) {
-    const std::shared_ptr<const BigramTable> table = activeBigramTable(state);
+    std::shared_ptr<const BigramTable> table = activeBigramTable(state);
     if (!table) {
         return std::nullopt;
     }
-    const std::optional<std::vector<BigramTable::Successor>> successors = table->successors(bigramPrior(priorRegion));
-    if (!successors) {
+    std::string prior = bigramPrior(priorRegion);
+    std::shared_ptr<const NextWordBoosts::Boosts> boosts;
+    {
+        // Every letter of a word is typed after the same prior: its boosts are worked out once.
+        const std::scoped_lock guard(nextWordBoostsLock_);
+        if (nextWordBoosts_.table == table && nextWordBoosts_.prior == prior) {
+            boosts = nextWordBoosts_.boosts;
+        }
+    }
+    if (!boosts) {
+        auto fresh = std::make_shared<NextWordBoosts::Boosts>();
+        if (const std::optional<std::vector<BigramTable::Successor>> successors = table->successors(prior)) {
+            // Keyed by node: a node spells exactly one word, so this is the map by word without spelling
+            // out every successor; a later successor of the same word overwrites an earlier one.
+            for (const BigramTable::Successor& successor : *successors) {
+                fresh->byNode[successor.nodeIndex] =
+                    1 + 480 * (sigmoid(100 * (successor.probability - 0.01)) - BigramBoost::low) / BigramBoost::span;
+            }
+            for (const auto& [node, boost] : fresh->byNode) {
+                fresh->ceiling = std::max(fresh->ceiling, boost);
+            }
+        }
+        boosts = fresh;
+        const std::scoped_lock guard(nextWordBoostsLock_);
+        nextWordBoosts_ = {table, std::move(prior), boosts};
+    }
+    if (boosts->byNode.empty()) {
         return std::nullopt;
     }
-    auto boosts = std::make_shared<std::unordered_map<std::string, double>>();
-    for (const BigramTable::Successor& successor : *successors) {
-        (*boosts)[state.trie->reconstructWord(successor.nodeIndex)] =
-            1 + 480 * (sigmoid(100 * (successor.probability - 0.01)) - BigramBoost::low) / BigramBoost::span;
-    }
-    return [boosts](const std::string& word) {
-        const auto found = boosts->find(word);
-        return found == boosts->end() ? 1.0 : found->second;
-    };
+    return NextWordContext{[boosts, trie = table->trie()](const std::string& word) {
+                               const std::optional<std::uint32_t> node = trie->wordNodeIndex(word);
+                               const auto found = node ? boosts->byNode.find(*node) : boosts->byNode.end();
+                               return found == boosts->byNode.end() ? 1.0 : found->second;
+                           },
+                           boosts->ceiling};
 }
 
 std::vector<std::string> UnifiedAutocompleteProvider::contextReweightedRootWords(std::vector<std::string> defaultWords,
