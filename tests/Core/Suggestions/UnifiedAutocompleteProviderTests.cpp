@@ -350,6 +350,31 @@ TEST_F(GeneratedTries, TheNextWordTableLeadsAfterASpaceAndLiftsLikelyFollowers) 
     EXPECT_EQ(loads, 1);
 }
 
+TEST_F(GeneratedTries, TheGeneratedNextWordTablesPutTheCommonestFollowerFirst) {
+    const BundleResourceLoader resources;
+    if (!resources.url("bigram-latin-gb", "bin") || !resources.url("bigram-shavian-gb", "bin")) {
+        GTEST_SKIP() << "the next-word tables are not generated (VELK_GENERATE_DATA off)";
+    }
+    const auto bundledTable = [](std::string_view dictionary, std::shared_ptr<const AutocompleteTrie> trie) {
+        return BigramTable::load(dictionary, std::move(trie));
+    };
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> cases = {
+        {"latin-gb", {{"one of ", "the"}, {"thank ", "you"}, {"I would like to ", "be"}}},
+        {"shavian-gb", {{"𐑢𐑳𐑯 𐑝 ", "𐑞"}, {"𐑔𐑨𐑙𐑒 ", "𐑿"}}},  // "one of", "thank"
+    };
+    for (const auto& [dictionary, followers] : cases) {
+        const auto provider = readyProvider(dictionary, {}, bundledTable);
+        (void)provider->autocompleteSuggestions("", KeyboardType::defaultType);  // starts loading the table
+        waitForTheLoadQueue();
+        for (const auto& [before, first] : followers) {
+            const std::vector<AutocompleteSuggestion> suggestions =
+                provider->autocompleteSuggestions(before, KeyboardType::defaultType);
+            ASSERT_FALSE(suggestions.empty()) << before;
+            EXPECT_EQ(suggestions.front().text(), first) << before;
+        }
+    }
+}
+
 // Opens once the test lets it, so that a build can be held on the load queue.
 class Gate {
 public:
