@@ -8,9 +8,9 @@
 #include "Core/Suggestions/UnifiedAutocompleteProvider.hpp"
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Platform/Foundation/Text.hpp"
-#include "bench/support/ImperialGoodCompanionNeighbours.hpp"
-#include "bench/support/Misspellings.hpp"
-#include "bench/support/Timings.hpp"
+#include "bench/ImperialGoodCompanionNeighbours.hpp"
+#include "bench/Misspellings.hpp"
+#include "bench/Timings.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,6 @@
 namespace {
 
 using namespace velk;
-using velk::bench::Timings;
 
 // The paragraphs of the GPL's preamble, each as its words separated by single spaces.
 std::vector<std::vector<std::string>> preambleParagraphs() {
@@ -91,7 +90,7 @@ std::pair<std::string, std::string> splitTrailingMarks(const std::string& token)
 // that has a listed misspelling is typed misspelled.
 std::vector<std::string> keystrokes(const std::vector<std::vector<std::string>>& paragraphs,
                                     const std::optional<std::map<std::string, std::string>>& spelling,
-                                    const std::vector<velk::bench::Misspelling>& slips) {
+                                    const std::vector<Misspelling>& slips) {
     std::map<std::string, std::string> misspelled;
     for (const auto& slip : slips) {
         misspelled.try_emplace(slip.meant, slip.typed);
@@ -155,7 +154,7 @@ const Loaded& loaded() {
         Loaded result;
         result.footprintBefore = PhysicalFootprint::current();
         result.shavian = UnifiedAutocompleteProvider::make(AutocompleteConfig::shavian("shavian-gb"),
-                                                           velk::bench::imperialGoodCompanionNeighbours(), {}, {},
+                                                           imperialGoodCompanionNeighbours(), {}, {},
                                                            std::make_shared<SilentLogger>());
         result.latin = UnifiedAutocompleteProvider::latin(UserSettings::Dictionary::shavianBritish);
         for (auto& [provider, before] : {std::pair{result.shavian, "𐑞"}, std::pair{result.latin, "The"}}) {
@@ -183,9 +182,9 @@ void typeTheSample(benchmark::State& state, bool shavian) {
         return;
     }
     static const std::vector<std::string> shavianKeys =
-        keystrokes(preambleParagraphs(), readLexicon(), velk::bench::misspellings("shavian-misspellings.tsv"));
+        keystrokes(preambleParagraphs(), readLexicon(), misspellings("shavian-misspellings.tsv"));
     static const std::vector<std::string> latinKeys =
-        keystrokes(preambleParagraphs(), std::nullopt, velk::bench::misspellings("latin-misspellings.tsv"));
+        keystrokes(preambleParagraphs(), std::nullopt, misspellings("latin-misspellings.tsv"));
     const std::vector<std::string>& keys = shavian ? shavianKeys : latinKeys;
     UnifiedAutocompleteProvider& provider = shavian ? *providers.shavian : *providers.latin;
     Timings timings;

@@ -8,16 +8,14 @@
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingTuning.hpp"
-
-#include "bench/support/ImperialGoodCompanionNeighbours.hpp"
-#include "bench/support/Misspellings.hpp"
-#include "bench/support/Timings.hpp"
+#include "bench/ImperialGoodCompanionNeighbours.hpp"
+#include "bench/Misspellings.hpp"
+#include "bench/Timings.hpp"
 
 #include <benchmark/benchmark.h>
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <filesystem>
@@ -32,10 +30,6 @@
 namespace {
 
 using namespace velk;
-using velk::bench::imperialGoodCompanionNeighbours;
-using velk::bench::Misspelling;
-using velk::bench::misspellings;
-using velk::bench::Timings;
 
 constexpr int maxResults = 5;
 

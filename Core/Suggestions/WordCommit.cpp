@@ -12,6 +12,10 @@ namespace velk {
 
 void WordCommit::commitSuggestion(TextInputContext& proxy, std::string_view text,
                                   const std::optional<CaretWord>& replacing) {
+    // The word cannot be replaced, and the space alone would take the selected text.
+    if (proxy.hasSelection()) {
+        return;
+    }
     std::string committed(text);
     if (!replacing) {
         proxy.replaceCurrentWord(text);
@@ -34,6 +38,10 @@ bool WordCommit::applyCorrection(TextInputContext& proxy, const CaretWord& of) {
     if (!automatic) {
         return false;
     }
+    // Not applied, and so not remembered as applied: the word cannot be replaced while text is selected.
+    if (proxy.hasSelection()) {
+        return true;
+    }
     const std::string& correction = automatic->text();
     AutoCorrectionRevert::noteRetyping(of.word, of.preceding);
     if (AutoCorrectionRevert::isRejected(of.word, correction)) {
@@ -48,7 +56,7 @@ bool WordCommit::applyCorrection(TextInputContext& proxy, const CaretWord& of) {
 
 void WordCommit::takeBack(TextInputContext& proxy, const AppliedCorrection& correction) {
     const std::optional<std::string> before = proxy.documentContextBeforeInput();
-    if (!before || !before->ends_with(correction.inserted)) {
+    if (!before || !before->ends_with(correction.inserted) || proxy.hasSelection()) {
         return;
     }
     proxy.apply(WordReplacement{text::graphemeCount(correction.inserted), correction.replaced});

@@ -11,7 +11,13 @@ void TextInputContext::replaceCharacterBeforeInput(std::string_view text) {
     insertText(text);
 }
 
+bool TextInputContext::hasSelection() const { return !selectedText().value_or(std::string{}).empty(); }
+
 void TextInputContext::apply(const WordReplacement& replacement) {
+    // Deleting backward would remove the selected text with the word, and leave part of the word behind.
+    if (hasSelection()) {
+        return;
+    }
     if (replacement.leavesUnchanged(documentContextBeforeInput().value_or(std::string{}))) {
         return;
     }

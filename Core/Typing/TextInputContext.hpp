@@ -39,8 +39,12 @@ public:
     // Replaces the grapheme cluster before the caret; by default a deletion and an insertion.
     virtual void replaceCharacterBeforeInput(std::string_view text);
 
+    // Some text is selected. A word before the caret cannot then be replaced: the first deletion would
+    // take the selection instead of the word's last character. By default, selectedText is not empty; a
+    // context that knows of a selection whose text it cannot give says so here.
+    [[nodiscard]] virtual bool hasSelection() const;
     // Deletes and inserts as the replacement says, unless the text before the caret already ends with
-    // what it would leave.
+    // what it would leave, or text is selected.
     void apply(const WordReplacement& replacement);
     // Puts the text in place of the word that ends at the caret (or at the caret when there is none).
     void replaceCurrentWord(std::string_view text);

@@ -3,6 +3,7 @@
 #include "Core/Dictionary/ModelOffsetTable.hpp"
 #include "Platform/Foundation/MD5.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -120,9 +121,11 @@ DictionaryFileWriter::Files DictionaryFileWriter::write(const std::vector<Dictio
         members.emplace(key, article.entry.encode().dump(-1, ' ', false, nlohmann::json::error_handler_t::strict));
         for (const std::string& word : leading) {
             std::vector<Reference>& references = words[direction.normalizedQuery(word)];
-            // The word's own article comes first, so that its lemma is itself.
+            // The word's own articles come first, in article order, so that its lemma is itself.
             if (stem == word) {
-                references.insert(references.begin(), {stem, number});
+                const auto others = std::find_if(references.begin(), references.end(),
+                                                 [&](const Reference& reference) { return reference.stem != word; });
+                references.insert(others, {stem, number});
             } else {
                 references.push_back({stem, number});
             }

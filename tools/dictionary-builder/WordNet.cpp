@@ -120,6 +120,24 @@ std::string definitionOf(std::string_view gloss) {
     return std::string(text);
 }
 
+// The numbered, indented lines at the top of a data file, without their numbers.
+std::string licenceOf(std::string_view data) {
+    std::string text;
+    while (data.starts_with("  ")) {
+        const std::size_t end = std::min(data.find('\n'), data.size());
+        std::string_view line = data.substr(0, end);
+        data.remove_prefix(std::min(end + 1, data.size()));
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        line.remove_prefix(std::min(line.find(' '), line.size()));
+        line.remove_prefix(line.empty() ? 0 : 1);
+        while (!line.empty() && line.back() == ' ') {
+            line.remove_suffix(1);
+        }
+        text += std::string(line) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 WordNet::WordNet(const std::filesystem::path& folder) {
@@ -128,6 +146,9 @@ WordNet::WordNet(const std::filesystem::path& folder) {
         const std::string suffix(fileSuffix(pos));
         std::unordered_map<std::string_view, std::string> glosses;
         const std::string data = readWhole(folder / ("data." + suffix));
+        if (licence_.empty()) {
+            licence_ = licenceOf(data);
+        }
         forEachLine(data, [&](std::string_view line) {
             const std::size_t bar = line.find(" | ");
             if (bar != std::string_view::npos && line.size() > 8) {

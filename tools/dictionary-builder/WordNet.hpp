@@ -37,6 +37,9 @@ public:
     // then the bases the regular endings give, without repeats.
     [[nodiscard]] std::vector<Base> bases(const std::string& word, PartOfSpeech pos) const;
 
+    // WordNet's licence, which must go with every copy of its data: the text every data file opens with.
+    [[nodiscard]] const std::string& licence() const { return licence_; }
+
     // "noun", "verb", "adjective", "adverb".
     [[nodiscard]] static std::string_view name(PartOfSpeech pos);
 
@@ -46,6 +49,7 @@ private:
         std::unordered_map<std::string, std::vector<std::string>> exceptions;
     };
     std::array<Part, 4> parts_;
+    std::string licence_;
 };
 
 }  // namespace velk

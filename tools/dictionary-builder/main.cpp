@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         const std::vector<velk::ReadLexiconEntry> lexicon = velk::ReadLexicon::read(paths.at("--readlex"));
         const velk::WordNet wordNet(paths.at("--wordnet"));
         const velk::LatinWordLists lists(paths.at("--british"), paths.at("--american"));
+        if (wordNet.licence().empty()) {
+            throw std::runtime_error("WordNet's data files carry no licence");
+        }
+        velk::files::writeAtomically(paths.at("--output") / "wordnet-LICENSE", wordNet.licence());
         for (const auto& [dialect, code] : {std::pair{velk::Dialect::gb, "gb"}, std::pair{velk::Dialect::us, "us"}}) {
             const std::vector<velk::DictionaryArticle> articles =
                 velk::DictionaryArticles::build(lexicon, wordNet, lists, dialect);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -209,6 +210,50 @@ TEST(WordCommit, AWordWithoutAnAutomaticCorrectionIsLeftAlone) {
     const CaretWord word{"wrd", "", "the ", {suggestion("word")}, 3};
     EXPECT_FALSE(WordCommit::applyCorrection(context, word));
     EXPECT_TRUE(context.edits().empty());
+}
+
+TEST(WordCommit, TextSelectedAfterTheWordIsNeverTakenWithIt) {
+    // Deleting the word backwards would first delete the selection, then all but the word's first letter.
+    struct Case {
+        const char* name;
+        std::function<void(InMemoryTextInputContext&)> commit;
+        std::string before;
+        std::string selected;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"a chosen suggestion",
+         [](InMemoryTextInputContext& c) { WordCommit::commitSuggestion(c, "word", caretWord(c, {sure})); }, "the wrd",
+         tot + kick, false},
+        {"the word kept over its correction",
+         [](InMemoryTextInputContext& c) { WordCommit::commitSuggestion(c, "wrd", caretWord(c, {sure})); }, "the wrd",
+         tot + kick, false},
+        // The space is the user's own key and takes the selection as any typed key does.
+        {"an automatic correction by the space key",
+         [](InMemoryTextInputContext& c) { EXPECT_TRUE(typeSpaceWithCorrection(c, *caretWord(c, {sure}))); },
+         "the wrd ", "", false},
+        {"a take-back",
+         [](InMemoryTextInputContext& c) {
+             c.setText("the wrd");
+             const CaretWord word = *caretWord(c, {sure});
+             ASSERT_TRUE(WordCommit::applyCorrection(c, word));
+             c.setText("the word", tot + kick, " after");
+             c.clearEdits();
+             WordCommit::takeBack(c, *AppliedCorrection::of(word, ""));
+         },
+         "the word", tot + kick, true},
+    };
+    for (const Case& c : cases) {
+        CleanMemories::clear();
+        InMemoryTextInputContext context;
+        context.setText("the wrd", tot + kick, " after");
+        c.commit(context);
+        EXPECT_EQ(context.before(), c.before) << c.name;
+        EXPECT_EQ(context.selected(), c.selected) << c.name;
+        EXPECT_EQ(context.after(), " after") << c.name;
+        EXPECT_EQ(AutoCorrectionRevert::hasApplied(), c.applied) << c.name;
+        EXPECT_FALSE(AutoCorrectionRevert::isRejected("wrd", "word")) << c.name;
+    }
 }
 
 TEST(WordCommit, TwoBackspacesAfterACorrectionGiveBackTheTypedWord) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velk {
 namespace {
 
@@ -52,6 +54,34 @@ TEST(TextInputContext, ApplyEditsOnlyWhenTheTextDiffersFromTheResult) {
         context.apply(c.replacement);
         EXPECT_EQ(context.before(), c.expected) << c.name;
         EXPECT_EQ(context.edits(), c.edits) << c.name;
+    }
+}
+
+TEST(TextInputContext, ApplyLeavesTheWordAndTheSelectionAloneWhileTextIsSelected) {
+    // Deleting backward would take the selection first, so the word would lose its last letters to
+    // the selection's place and the selected text would go with it.
+    struct Case {
+        const char* name;
+        std::function<void(TextInputContext&)> edit;
+    };
+    const Case cases[] = {
+        {"a replacement of the word",
+         [](TextInputContext& c) {
+             c.apply({2, kick + ash + tot});
+         }},
+        {"a replacement that only deletes",
+         [](TextInputContext& c) {
+             c.apply({1, ""});
+         }},
+        {"the current word", [](TextInputContext& c) { c.replaceCurrentWord(kick + ash + tot); }},
+    };
+    for (const Case& c : cases) {
+        InMemoryTextInputContext context;
+        context.setText("the " + kick + ash, zoo + zoo, " after");
+        c.edit(context);
+        EXPECT_EQ(context.text(), "the " + kick + ash + zoo + zoo + " after") << c.name;
+        EXPECT_EQ(context.selected(), zoo + zoo) << c.name;
+        EXPECT_TRUE(context.edits().empty()) << c.name;
     }
 }
 

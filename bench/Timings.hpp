@@ -1,4 +1,4 @@
-// Durations of repeated work, read back as percentiles.
+// Wall times of single runs of some work, for the percentiles a benchmark reports beside its mean.
 #pragma once
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace velk::bench {
+namespace velk {
 
 class Timings {
 public:
@@ -18,7 +18,7 @@ public:
         milliseconds_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
 
-    // The time below which this share of the runs took (nearest rank).
+    // The time below which this share of the runs ran (nearest rank), in milliseconds.
     [[nodiscard]] double percentile(double share) {
         std::ranges::sort(milliseconds_);
         const auto rank = static_cast<std::size_t>(share * static_cast<double>(milliseconds_.size() - 1) + 0.5);
@@ -29,4 +29,4 @@ private:
     std::vector<double> milliseconds_;
 };
 
-}  // namespace velk::bench
+}  // namespace velk

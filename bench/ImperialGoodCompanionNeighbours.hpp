@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace velk::bench {
+namespace velk {
 
 // The Shavian letters of the Imperial Good Companion arrangement on the QWERTY letter keys, whose
 // neighbours give the key slips of a Shavian typist.
@@ -31,4 +31,4 @@ inline CharacterNeighbors imperialGoodCompanionNeighbours() {
     return neighbours;
 }
 
-}  // namespace velk::bench
+}  // namespace velk

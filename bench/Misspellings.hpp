@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velk::bench {
+namespace velk {
 
 struct Misspelling {
     std::string typed;
@@ -31,4 +31,4 @@ inline std::vector<Misspelling> misspellings(std::string_view file) {
     return words;
 }
 
-}  // namespace velk::bench
+}  // namespace velk

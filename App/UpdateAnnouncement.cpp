@@ -1,0 +1,18 @@
+#include "App/UpdateAnnouncement.hpp"
+
+#include <utility>
+
+namespace velk {
+
+UpdateAnnouncement::UpdateAnnouncement(VersionRecord record, std::shared_ptr<UpdateReminder> reminder)
+    : record_(std::move(record)), reminder_(std::move(reminder)) {}
+
+void UpdateAnnouncement::announceIfUpdated() {
+    if (!record_.isOfAnotherVersion()) {
+        return;
+    }
+    reminder_->show(
+        [record = record_] { record.defaults.get().set(VersionRecord::recordedVersionKey, record.version); });
+}
+
+}  // namespace velk

@@ -1,0 +1,24 @@
+// This program's version and the version that last ran, as the user defaults remember it.
+#pragma once
+
+#include "Platform/Foundation/UserDefaults.hpp"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velk {
+
+struct VersionRecord {
+    // The user default that holds the version that last ran.
+    static constexpr std::string_view recordedVersionKey = "RecordedVersion";
+
+    // The bundle's short version string.
+    std::string version;
+    std::reference_wrapper<UserDefaults> defaults;
+
+    // Whether another version ran before this one: false while none was recorded.
+    [[nodiscard]] bool isOfAnotherVersion() const;
+};
+
+}  // namespace velk

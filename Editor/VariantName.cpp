@@ -1,0 +1,49 @@
+#include "Editor/VariantName.hpp"
+
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/Text.hpp"
+
+#include <algorithm>
+
+namespace velk::VariantName {
+
+namespace {
+
+std::string joined(std::vector<KeyboardSize> sizes, std::string_view separator) {
+    std::sort(sizes.begin(), sizes.end());
+    std::string out;
+    for (const KeyboardSize size : sizes) {
+        if (!out.empty()) {
+            out += separator;
+        }
+        out += name(size);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string_view name(KeyboardSize size) {
+    switch (size) {
+        case KeyboardSize::compact:
+            return "phone";
+        case KeyboardSize::midSize:
+            return "small iPad";
+        case KeyboardSize::fullSize:
+            return "full-size iPad";
+    }
+    fatal("a keyboard size outside its three cases");
+}
+
+std::string of(std::vector<KeyboardSize> sizes) {
+    const std::string words = joined(std::move(sizes), " & ");
+    const auto first = text::graphemes(words);
+    if (first.empty()) {
+        return words;
+    }
+    return text::uppercased(first.front()) + words.substr(first.front().size());
+}
+
+std::string inSentence(std::vector<KeyboardSize> sizes) { return joined(std::move(sizes), " and "); }
+
+}  // namespace velk::VariantName

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velk {
+
+enum class HapticStyle { light, soft };
+
+}  // namespace velk
