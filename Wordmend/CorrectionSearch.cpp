@@ -133,7 +133,7 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
     const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
     const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach,
-    std::optional<std::size_t> needed) const {
+    std::optional<std::size_t> needed, const ContextCeiling& contextCeiling) const {
     if (!trie_.isBuilt() || word.empty()) {
         return {};
     }
@@ -178,7 +178,8 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
         return SpellingTuning::lengthPenalty(SpellingCorrection::extraCompletionCharacters(candidate, typedCount),
                                              lengthPenaltyExponent);
     };
-    result.corrections = rank(candidates, userWordCompletions, lengthPenalty, contextMultiplier, needed);
+    result.corrections =
+        rank(candidates, userWordCompletions, lengthPenalty, contextMultiplier, needed, contextCeiling);
     if (const std::optional<char32_t> style = AutocompleteTrie::apostropheStyle(word)) {
         for (SpellingCorrection& correction : result.corrections) {
             correction.word = AutocompleteTrie::renderingApostrophes(correction.word, *style);
@@ -241,15 +242,17 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
                                                        std::span<const UserWordCompletion> userWordCompletions,
                                                        const LengthPenalty& lengthPenalty,
                                                        const ContextMultiplier& contextMultiplier,
-                                                       std::optional<std::size_t> needed) const {
+                                                       std::optional<std::size_t> needed,
+                                                       const ContextCeiling& contextCeiling) const {
     const std::optional<std::uint64_t> total = trie_.cachedTotalWordFrequency();
     if (!total) {
         fatal("A built word trie has no total word frequency");
     }
     const double logTotal = std::log(static_cast<double>(*total));
-    // A score is its bound less a length penalty, never negative (or NaN, which ranks nothing); so when only
-    // the first few are needed and no context raises a score, candidates are scored from the highest bound
-    // down, and once a bound falls below the lowest of the needed best words no later one can rank.
+    // A score is its bound less a length penalty, never negative (or NaN, which ranks nothing), plus at most
+    // the logarithm of the context's ceiling; so when only the first few are needed and no context can raise
+    // a score without limit, candidates are scored from the highest bound down, and once a lifted bound falls
+    // below the lowest of the needed best words no later one can rank.
     struct Bounded {
         double bound;
         const std::pair<const Landing, EditCost>* candidate;
@@ -267,7 +270,8 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         }
         bounded.push_back({logFrequency - cost.weight, &candidate});
     }
-    const bool pruning = needed && *needed > 0 && !contextMultiplier;
+    const bool pruning = needed && *needed > 0 && (!contextMultiplier || contextCeiling);
+    const double lift = contextMultiplier && contextCeiling ? std::log(std::max(*contextCeiling, 1.0)) : 0.0;
     if (pruning) {
         // NaN bounds first: they are never passed over.
         std::ranges::sort(bounded, [](const Bounded& lhs, const Bounded& rhs) {
@@ -279,7 +283,7 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
     for (const auto& [bound, candidate] : bounded) {
         const auto& [landing, cost] = *candidate;
         if (pruning) {
-            if (const std::optional<double> floor = leaders.floor(); floor && bound < *floor) {
+            if (const std::optional<double> floor = leaders.floor(); floor && bound + lift < *floor) {
                 break;
             }
         }
@@ -391,12 +395,12 @@ LookupResult CorrectionSearch::lookUp(std::string_view word, std::span<const Spe
                                       double lengthPenaltyExponent, const CharacterNeighbors& adjacencyNeighbors,
                                       const CharacterNeighbors& reachableLigatures, int maxResults,
                                       const ContextMultiplier& contextMultiplier, const Preference& preferring,
-                                      std::span<const UserWord> userWords) const {
+                                      std::span<const UserWord> userWords, const ContextCeiling& contextCeiling) const {
     // A preference may move any correction to the front, so then all are ranked.
     const std::size_t kept = static_cast<std::size_t>(std::max(maxResults, 0));
     RankedCorrections ranked = rankedCorrections(
         word, rules, lengthPenaltyExponent, adjacencyNeighbors, reachableLigatures, contextMultiplier, userWords,
-        WalkReach::correcting, preferring ? std::nullopt : std::optional<std::size_t>(kept));
+        WalkReach::correcting, preferring ? std::nullopt : std::optional<std::size_t>(kept), contextCeiling);
     if (preferring) {
         std::stable_partition(ranked.corrections.begin(), ranked.corrections.end(),
                               [&](const SpellingCorrection& correction) { return preferring(correction.word); });

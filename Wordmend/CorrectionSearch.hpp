@@ -45,6 +45,9 @@ public:
 
     // A positive factor for a candidate word from the caller's context; other values are ignored.
     using ContextMultiplier = std::function<double(const std::string& word)>;
+    // The largest factor a context multiplier gives, when the caller knows it: the ranking then keeps its
+    // early stop, since no factor can lift a score by more than its logarithm.
+    using ContextCeiling = std::optional<double>;
     using Preference = std::function<bool(const std::string& word)>;
     using LengthPenalty = std::function<double(const std::string& word)>;
     using UserWordCompletion = std::pair<UserWord, EditCost>;
@@ -60,7 +63,8 @@ public:
                                       double lengthPenaltyExponent, const CharacterNeighbors& adjacencyNeighbors,
                                       const CharacterNeighbors& reachableLigatures, int maxResults,
                                       const ContextMultiplier& contextMultiplier, const Preference& preferring,
-                                      std::span<const UserWord> userWords) const;
+                                      std::span<const UserWord> userWords,
+                                      const ContextCeiling& contextCeiling = std::nullopt) const;
 
     // Every word the typed word can be read as (no key slips, no context, no user words), ranked.
     [[nodiscard]] Listing listing(std::string_view word, std::span<const SpellingCorrectionRule> rules,
@@ -76,7 +80,7 @@ public:
         std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
         const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
         const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach,
-        std::optional<std::size_t> needed = std::nullopt) const;
+        std::optional<std::size_t> needed = std::nullopt, const ContextCeiling& contextCeiling = std::nullopt) const;
     // The words among the landings and their completions; completing a slip-corrected place costs more.
     [[nodiscard]] LandingCosts wordCandidates(const LandingCosts& landings, WalkReach reach) const;
     // Scores the candidates and the user-word completions, one result per word, in result order; with
@@ -85,7 +89,8 @@ public:
                                                        std::span<const UserWordCompletion> userWordCompletions,
                                                        const LengthPenalty& lengthPenalty,
                                                        const ContextMultiplier& contextMultiplier,
-                                                       std::optional<std::size_t> needed = std::nullopt) const;
+                                                       std::optional<std::size_t> needed = std::nullopt,
+                                                       const ContextCeiling& contextCeiling = std::nullopt) const;
     // The stored spellings the word spells, then user spellings with its key, written in the style given.
     [[nodiscard]] std::vector<ExactMatch> exactMatches(std::string_view foldedWord, std::span<const UserWord> userWords,
                                                        std::optional<char32_t> rendering) const;

@@ -8,6 +8,8 @@
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingTuning.hpp"
+#include "bench/ImperialGoodCompanionNeighbours.hpp"
+#include "bench/Misspellings.hpp"
 #include "bench/Timings.hpp"
 
 #include <benchmark/benchmark.h>
@@ -31,27 +33,6 @@ using namespace velk;
 
 constexpr int maxResults = 5;
 
-struct Misspelling {
-    std::string typed;
-    std::string meant;
-};
-
-// The first two tab-separated fields of every line that is not a comment.
-std::vector<Misspelling> misspellings(std::string_view file) {
-    std::ifstream in(std::filesystem::path(VELK_BENCH_DATA) / file);
-    std::vector<Misspelling> words;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t tab = line.find('\t');
-        if (line.empty() || line.front() == '#' || tab == std::string::npos) {
-            continue;
-        }
-        const std::size_t end = line.find('\t', tab + 1);
-        words.push_back({line.substr(0, tab), line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1)});
-    }
-    return words;
-}
-
 // Loaded once for the whole run; none, with the reason, when the file cannot be loaded.
 struct LoadedTrie {
     std::unique_ptr<AutocompleteTrie> trie;
@@ -72,26 +53,6 @@ const LoadedTrie& loadedTrie(const std::string& script) {
         result.failure = script + " trie: " + error.what() + " (run scripts/setup to generate the word data)";
     }
     return loaded.emplace_back(script, std::move(result)).second;
-}
-
-// The Shavian letters of the Imperial Good Companion arrangement on the QWERTY letter keys, whose
-// neighbours give the key slips of a Shavian typist.
-CharacterNeighbors imperialGoodCompanionNeighbours() {
-    const std::vector<std::pair<std::string, std::string>> keys = {
-        {"q", "𐑭"}, {"w", "𐑷"}, {"e", "𐑵"}, {"r", "𐑱"}, {"t", "𐑳"}, {"y", "𐑓"}, {"u", "𐑞"}, {"i", "𐑤"}, {"o", "𐑥"},
-        {"p", "𐑒"}, {"a", "𐑪"}, {"s", "𐑨"}, {"d", "𐑦"}, {"f", "𐑩"}, {"g", "𐑧"}, {"h", "𐑐"}, {"j", "𐑯"}, {"k", "𐑑"},
-        {"l", "𐑮"}, {"z", "𐑾"}, {"x", "𐑲"}, {"c", "𐑴"}, {"v", "𐑰"}, {"b", "𐑚"}, {"n", "𐑝"}, {"m", "𐑟"},
-    };
-    const auto letterOn = [&](const std::string& key) {
-        return std::ranges::find(keys, key, &std::pair<std::string, std::string>::first)->second;
-    };
-    CharacterNeighbors neighbours;
-    for (const auto& [key, neighbourKeys] : LatinKeyboardAdjacency::qwertyNeighbors()) {
-        for (const std::string& neighbourKey : neighbourKeys) {
-            neighbours[letterOn(key)].insert(letterOn(neighbourKey));
-        }
-    }
-    return neighbours;
 }
 
 struct Search {

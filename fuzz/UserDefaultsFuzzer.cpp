@@ -12,11 +12,11 @@
 
 namespace {
 
-using velk::userDefaultsFile::Values;
+using velk::UserDefaultsFile::Values;
 
 // The values once written and read back.
 Values throughTheFile(const Values& values) {
-    return velk::userDefaultsFile::values(velk::userDefaultsFile::text(values));
+    return velk::UserDefaultsFile::values(velk::UserDefaultsFile::text(values));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Values saved;
     try {
         saved =
-            throughTheFile(velk::userDefaultsFile::values(std::string_view(reinterpret_cast<const char*>(data), size)));
+            throughTheFile(velk::UserDefaultsFile::values(std::string_view(reinterpret_cast<const char*>(data), size)));
     } catch (const velk::json::DecodingError&) {
         return 0;
     } catch (const velk::json::EncodingError&) {
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (throughTheFile(saved) != saved) {
         velk::fatal("a saved defaults file read back differently once saved again: " +
-                    velk::userDefaultsFile::text(saved));
+                    velk::UserDefaultsFile::text(saved));
     }
     return 0;
 }

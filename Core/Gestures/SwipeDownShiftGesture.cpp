@@ -1,6 +1,6 @@
 #include "Core/Gestures/SwipeDownShiftGesture.hpp"
 
-#include "Core/Swipe/SwipeTypingGesture.hpp"
+#include "Core/Gestures/SwipeTypingGesture.hpp"
 
 #include <algorithm>
 #include <cmath>

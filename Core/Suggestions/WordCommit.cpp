@@ -63,25 +63,4 @@ void WordCommit::takeBack(TextInputContext& proxy, const AppliedCorrection& corr
     AutoCorrectionRevert::recordRejection(correction.typed, correction.correction);
 }
 
-void WordCommit::commitSwipedWord(TextInputContext& proxy, std::string_view word) {
-    const std::string before = proxy.documentContextBeforeInput().value_or(std::string{});
-    if (SwipedWord::needsLeadingSpace(before, proxy.keyboardType())) {
-        proxy.insertText(" ");
-    }
-    proxy.insertText(word);
-}
-
-std::optional<SwipedWord> WordCommit::replaceSwipedWord(TextInputContext& proxy, const SwipedWord& swiped,
-                                                        std::string_view with) {
-    proxy.apply(swiped.replacement(std::string(with)));
-    return swiped.choosing(with, proxy.documentContextBeforeInput());
-}
-
-void WordCommit::deleteSwipedWord(TextInputContext& proxy, const SwipedWord& swiped) {
-    const std::size_t clusters = text::graphemeCount(swiped.word);
-    for (std::size_t i = 0; i < clusters; ++i) {
-        proxy.deleteBackward();
-    }
-}
-
 }  // namespace velk

@@ -1,11 +1,9 @@
 // Committing words into a text input context: a chosen suggestion, an automatic correction and its
-// take-back, and a swiped word with its other readings. Every context has these; none is part of what
-// a context implements. Main thread only.
+// take-back. Every context has these; none is part of what a context implements. Main thread only.
 #pragma once
 
 #include "Core/Suggestions/AppliedCorrection.hpp"
 #include "Core/Suggestions/CaretWord.hpp"
-#include "Core/Swipe/SwipedWord.hpp"
 
 #include <optional>
 #include <string_view>
@@ -32,15 +30,6 @@ public:
     // Puts back what an automatic correction replaced, while the text before the caret still ends with
     // what it inserted and no text is selected, and remembers the correction as rejected.
     static void takeBack(TextInputContext& proxy, const AppliedCorrection& correction);
-
-    // Inserts a swiped word, with a space before it where one is needed.
-    static void commitSwipedWord(TextInputContext& proxy, std::string_view word);
-    // Puts another of the swipe's readings in place of the one inserted; the swiped word for it, or none
-    // when the text before the caret does not end with it afterwards. The reading must be a candidate.
-    static std::optional<SwipedWord> replaceSwipedWord(TextInputContext& proxy, const SwipedWord& swiped,
-                                                       std::string_view with);
-    // Deletes the swiped word's clusters without reading the text first.
-    static void deleteSwipedWord(TextInputContext& proxy, const SwipedWord& swiped);
 };
 
 }  // namespace velk

@@ -22,6 +22,28 @@ bool opens(std::string_view character) {
 
 }  // namespace
 
+std::optional<SwipedWord> SwipedWord::make(std::string word, std::vector<std::string> candidates,
+                                           const std::optional<std::string>& contextAfterCommit) {
+    if (std::find(candidates.begin(), candidates.end(), word) == candidates.end()) {
+        fatal("A swiped word was made without its own reading among its candidates");
+    }
+    if (!contextAfterCommit || !contextAfterCommit->ends_with(word)) {
+        return std::nullopt;
+    }
+    return SwipedWord{std::move(word), std::move(candidates), *contextAfterCommit};
+}
+
+bool SwipedWord::isLive(const std::optional<std::string>& before) const {
+    return before && *before == contextAfterCommit;
+}
+
+std::optional<std::vector<std::string>> SwipedWord::offeredCandidates(const std::optional<std::string>& before) const {
+    if (!isLive(before)) {
+        return std::nullopt;
+    }
+    return candidates;
+}
+
 bool SwipedWord::needsLeadingSpace(std::string_view after, KeyboardType in) {
     if (takesVerbatimText(in)) {
         return false;

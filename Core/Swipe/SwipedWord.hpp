@@ -17,6 +17,17 @@ struct SwipedWord {
     std::vector<std::string> candidates;  // every reading of the swipe, the inserted one among them
     std::string contextAfterCommit;       // the text before the caret right after the word went in
 
+    // The swiped word committed with these readings, given the text before the caret right after it went
+    // in; none when that text is absent or does not end with the word. The word must be a candidate.
+    [[nodiscard]] static std::optional<SwipedWord> make(std::string word, std::vector<std::string> candidates,
+                                                        const std::optional<std::string>& contextAfterCommit);
+
+    // Whether the text before the caret is still what the commit left, so the word can be swapped or deleted.
+    [[nodiscard]] bool isLive(const std::optional<std::string>& before) const;
+    // The readings to offer while the word is live; none otherwise.
+    [[nodiscard]] std::optional<std::vector<std::string>> offeredCandidates(
+        const std::optional<std::string>& before) const;
+
     // Whether a swiped word typed after this text needs a space before it: not in a field that takes
     // text verbatim, at the start of the text, after whitespace or after an opening mark; after a
     // straight quote only when the quote closes something (a non-space stands before it).

@@ -144,7 +144,7 @@ bool setAside(const std::filesystem::path& file, std::string_view reason) {
 }
 
 struct Loaded {
-    userDefaultsFile::Values values;
+    UserDefaultsFile::Values values;
     bool writable = true;  // false while a file that could not be read or moved aside stands at the path
 };
 
@@ -164,7 +164,7 @@ Loaded load(const std::filesystem::path& file) {
     }
     if (!text) return {};
     try {
-        return {.values = userDefaultsFile::values(*text)};
+        return {.values = UserDefaultsFile::values(*text)};
     } catch (const json::DecodingError& error) {
         return {.values = {}, .writable = setAside(file, error.what())};
     }
@@ -265,7 +265,7 @@ std::optional<std::vector<std::string>> UserDefaults::stringArray(std::string_vi
 
 void UserDefaults::set(std::string_view key, PropertyListValue value) {
     // Refuse up front what the file cannot hold, so one bad value never blocks saving the others.
-    (void)userDefaultsFile::text({{std::string(key), value}});
+    (void)UserDefaultsFile::text({{std::string(key), value}});
     {
         const std::unique_lock lock(mutex_);
         stored_.insert_or_assign(std::string(key), std::move(value));
@@ -290,7 +290,7 @@ void UserDefaults::persist(const std::map<std::string, PropertyListValue>& value
         return;
     }
     try {
-        files::writeAtomically(file_, userDefaultsFile::text(values));
+        files::writeAtomically(file_, UserDefaultsFile::text(values));
     } catch (const files::FileError& error) {
         log().error("The settings could not be saved to " + file_.string() + ": " + error.what() +
                     "; they stay in effect until the program ends.");

@@ -20,7 +20,7 @@ public:
     // Posted on the default notification centre after every set and every removal of a stored key.
     static constexpr std::string_view didChangeNotification = "UserDefaultsDidChange";
 
-    // A store persisted in the given file (its form is userDefaultsFile's), which is read now. A file that
+    // A store persisted in the given file (its form is UserDefaultsFile's), which is read now. A file that
     // is not a defaults file, or too large to be one, is logged, renamed beside itself to
     // "<name>.corrupt-<UTC time>" and the store starts empty. A file that exists but cannot be read (no
     // permission, an I/O error, a folder or a pipe in its place) is logged and left as it is: the store

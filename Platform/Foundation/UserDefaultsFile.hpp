@@ -10,16 +10,21 @@
 #include <string>
 #include <string_view>
 
-namespace velk::userDefaultsFile {
+namespace velk {
 
-using Values = std::map<std::string, PropertyListValue>;
+class UserDefaultsFile {
+public:
+    UserDefaultsFile() = delete;
 
-// The file's text for the values, pretty-printed. Throws json::EncodingError for a value JSON cannot hold
-// (a real that is not finite, text that is not UTF-8).
-[[nodiscard]] std::string text(const Values& values);
+    using Values = std::map<std::string, PropertyListValue>;
 
-// The values in the file's text; null members, which property lists cannot hold, are left out. Throws
-// json::DecodingError when the text is not JSON or its top level is not an object.
-[[nodiscard]] Values values(std::string_view text);
+    // The file's text for the values, pretty-printed. Throws json::EncodingError for a value JSON cannot
+    // hold (a real that is not finite, text that is not UTF-8).
+    [[nodiscard]] static std::string text(const Values& values);
 
-}  // namespace velk::userDefaultsFile
+    // The values in the file's text; null members, which property lists cannot hold, are left out. Throws
+    // json::DecodingError when the text is not JSON or its top level is not an object.
+    [[nodiscard]] static Values values(std::string_view text);
+};
+
+}  // namespace velk

@@ -1,5 +1,6 @@
 #include "Wordmend/CorrectionSearch.hpp"
 
+#include "Core/Services/BundleResourceLoader.hpp"
 #include "FixtureTries.hpp"
 #include "Wordmend/LatinKeyboardAdjacency.hpp"
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
@@ -9,9 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace velk {
 namespace {
@@ -207,6 +211,36 @@ TEST(CorrectionSearch, ContextAndPreferenceReorderTheCorrections) {
 
     const auto preferCast = [](const std::string& word) { return word == "cast"; };
     EXPECT_EQ(words(lookUp("ca", 2, {}, preferCast).corrections), (std::vector<std::string>{"cast", "cat"}));
+}
+
+// A context lift that differs from word to word, up to 481 times, as the next-word boost gives.
+double liftOf(const std::string& word) { return 1.0 + static_cast<double>(std::hash<std::string>{}(word) % 481); }
+
+TEST(CorrectionSearch, AKnownContextCeilingKeepsTheFullRanking) {
+    const auto expectSameRanking = [](const AutocompleteTrie& trie, const std::vector<std::string>& typedWords,
+                                      const std::vector<SpellingCorrectionRule>& rules,
+                                      const CharacterNeighbors& adjacency) {
+        const CorrectionSearch search(trie);
+        for (const std::string& typed : typedWords) {
+            for (const int count : {1, 2, 3}) {
+                const LookupResult full = search.lookUp(typed, rules, 2.0, adjacency, {}, count, liftOf, {}, {});
+                const LookupResult bounded =
+                    search.lookUp(typed, rules, 2.0, adjacency, {}, count, liftOf, {}, {}, 481.0);
+                EXPECT_EQ(bounded.corrections, full.corrections) << typed << " " << count;
+            }
+        }
+    };
+    expectSameRanking(fixtureTrie(), {"ca", "teh", "thecat", "Wrod", "wich", "th", "recieve"},
+                      LatinSpellingCorrectionRules::directedRules(), LatinKeyboardAdjacency::qwertyNeighbors());
+
+    const BundleResourceLoader resources;
+    if (!resources.url("latin-trie", "bin")) {
+        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
+    }
+    AutocompleteTrie latin(std::make_unique<BundleResourceLoader>());
+    latin.build("latin", Dialect::gb);
+    expectSameRanking(latin, {"t", "th", "the", "teh", "wrld", "recieve", "becaus", "goverment", "x", "qu"},
+                      LatinSpellingCorrectionRules::directedRules(), LatinKeyboardAdjacency::qwertyNeighbors());
 }
 
 TEST(CorrectionSearch, ScoresThatAreNoNumberRankNothing) {

@@ -281,56 +281,5 @@ TEST(WordCommit, TwoBackspacesAfterACorrectionGiveBackTheTypedWord) {
     EXPECT_EQ(context.before(), "the wr");
 }
 
-TEST(WordCommit, ASwipedWordGetsASpaceBeforeItWhereOneIsNeeded) {
-    struct Case {
-        const char* name;
-        std::string before;
-        KeyboardType type;
-        bool reportsText;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"after a word", "the", KeyboardType::defaultType, true, "the " + kick + ash},
-        {"after a space", "the ", KeyboardType::defaultType, true, "the " + kick + ash},
-        {"at the start", "", KeyboardType::defaultType, true, kick + ash},
-        {"in a web address", "the", KeyboardType::url, true, "the" + kick + ash},
-        {"in an e-mail address", "the", KeyboardType::emailAddress, true, "the" + kick + ash},
-        {"a client without text", "the", KeyboardType::defaultType, false, "the" + kick + ash},
-    };
-    for (const Case& c : cases) {
-        InMemoryTextInputContext context(c.before, "", c.type);
-        context.setReportsText(c.reportsText);
-        WordCommit::commitSwipedWord(context, kick + ash);
-        EXPECT_EQ(context.before(), c.expected) << c.name;
-    }
-}
-
-TEST(WordCommit, ASwipedWordIsReplacedByAnotherReadingAndDeletedWhole) {
-    InMemoryTextInputContext context("a");
-    WordCommit::commitSwipedWord(context, kick + ash);
-    const SwipedWord swiped{kick + ash, {kick + ash, kick + tot + ash}, context.before()};
-
-    const std::optional<SwipedWord> replaced = WordCommit::replaceSwipedWord(context, swiped, kick + tot + ash);
-    EXPECT_EQ(context.before(), "a " + kick + tot + ash);
-    EXPECT_EQ(replaced, (SwipedWord{kick + tot + ash, swiped.candidates, "a " + kick + tot + ash}));
-
-    context.clearEdits();
-    WordCommit::deleteSwipedWord(context, *replaced);
-    EXPECT_EQ(context.before(), "a ");
-    EXPECT_EQ(context.count(Edit::Kind::deleteBackward), 3u);
-    EXPECT_EQ(context.edits().size(), 3u);
-
-    // Without a text to read back there is no swiped word to follow.
-    context.setText("a " + kick + ash);
-    context.setReportsText(false);
-    EXPECT_EQ(WordCommit::replaceSwipedWord(context, swiped, kick + tot + ash), std::nullopt);
-}
-
-TEST(WordCommitDeathTest, ReplacingASwipedWordByAReadingItDidNotOfferStops) {
-    InMemoryTextInputContext context(kick + ash);
-    const SwipedWord swiped{kick + ash, {kick + ash}, kick + ash};
-    EXPECT_DEATH((void)WordCommit::replaceSwipedWord(context, swiped, tot), "not one of its candidates");
-}
-
 }  // namespace
 }  // namespace velk

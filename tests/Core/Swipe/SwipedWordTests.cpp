@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace velk {
 namespace {
 
@@ -50,6 +54,37 @@ TEST(SwipedWord, ChoosingKeepsTheCandidatesAndTakesTheNewContext) {
               (SwipedWord{kick + tot, {kick + ash, kick + tot}, "a " + kick + tot}));
     EXPECT_EQ(swiped.choosing(kick + tot, std::nullopt), std::nullopt);
     EXPECT_EQ(swiped.choosing(kick + tot, "a " + kick + tot + " "), std::nullopt);
+}
+
+TEST(SwipedWord, IsMadeOnlyForATextThatEndsWithItAndStaysLiveWhileTheTextIsUnchanged) {
+    const std::vector<std::string> readings = {kick + ash, kick + tot};
+    EXPECT_EQ(SwipedWord::make(kick + ash, readings, std::nullopt), std::nullopt);
+    EXPECT_EQ(SwipedWord::make(kick + ash, readings, "a " + kick + tot), std::nullopt);
+    const std::optional<SwipedWord> swiped = SwipedWord::make(kick + ash, readings, "a " + kick + ash);
+    ASSERT_TRUE(swiped);
+    EXPECT_EQ(*swiped, (SwipedWord{kick + ash, readings, "a " + kick + ash}));
+
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        bool live;
+    };
+    const Case cases[] = {
+        {"right after the commit", "a " + kick + ash, true},
+        {"a character typed after it", "a " + kick + ash + tot, false},
+        {"the same ending after other text", "b " + kick + ash, false},
+        {"a client without text", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(swiped->isLive(c.before), c.live) << c.name;
+        EXPECT_EQ(swiped->offeredCandidates(c.before),
+                  c.live ? std::optional<std::vector<std::string>>(readings) : std::nullopt)
+            << c.name;
+    }
+}
+
+TEST(SwipedWordDeathTest, MakingOneWithoutItsReadingAmongTheCandidatesStops) {
+    EXPECT_DEATH((void)SwipedWord::make(kick + ash, {kick + tot}, kick + ash), "without its own reading");
 }
 
 TEST(SwipedWordDeathTest, ChoosingAReadingOutsideTheCandidatesStops) {
