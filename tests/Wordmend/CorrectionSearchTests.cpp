@@ -5,6 +5,7 @@
 #include "Wordmend/LatinKeyboardAdjacency.hpp"
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingTuning.hpp"
+#include "support/GeneratedData.hpp"
 
 #include <gtest/gtest.h>
 
@@ -234,9 +235,7 @@ TEST(CorrectionSearch, AKnownContextCeilingKeepsTheFullRanking) {
                       LatinSpellingCorrectionRules::directedRules(), LatinKeyboardAdjacency::qwertyNeighbors());
 
     const BundleResourceLoader resources;
-    if (!resources.url("latin-trie", "bin")) {
-        GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(resources.url("latin-trie", "bin"), "the trie files");
     AutocompleteTrie latin(std::make_unique<BundleResourceLoader>());
     latin.build("latin", Dialect::gb);
     expectSameRanking(latin, {"t", "th", "the", "teh", "wrld", "recieve", "becaus", "goverment", "x", "qu"},

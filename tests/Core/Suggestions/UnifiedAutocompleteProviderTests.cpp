@@ -9,6 +9,7 @@
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Wordmend/LatinKeyboardAdjacency.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/RecordingLogger.hpp"
 
 #include <gmock/gmock.h>
@@ -117,11 +118,7 @@ void expectSuggestions(const std::vector<SuggestionCase>& cases, const std::set<
 
 class GeneratedTries : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!triesAreGenerated()) {
-            GTEST_SKIP() << "the trie files are not generated (VELK_GENERATE_DATA off)";
-        }
-    }
+    void SetUp() override { VELK_REQUIRE_GENERATED_DATA(triesAreGenerated(), "the trie files"); }
 };
 
 TEST_F(GeneratedTries, LatinOffersTheTypedWordItsSpellingAndCorrections) {
@@ -352,9 +349,8 @@ TEST_F(GeneratedTries, TheNextWordTableLeadsAfterASpaceAndLiftsLikelyFollowers) 
 
 TEST_F(GeneratedTries, TheGeneratedNextWordTablesPutTheCommonestFollowerFirst) {
     const BundleResourceLoader resources;
-    if (!resources.url("bigram-latin-gb", "bin") || !resources.url("bigram-shavian-gb", "bin")) {
-        GTEST_SKIP() << "the next-word tables are not generated (VELK_GENERATE_DATA off)";
-    }
+    VELK_REQUIRE_GENERATED_DATA(resources.url("bigram-latin-gb", "bin") && resources.url("bigram-shavian-gb", "bin"),
+                                "the next-word tables");
     const auto bundledTable = [](std::string_view dictionary, std::shared_ptr<const AutocompleteTrie> trie) {
         return BigramTable::load(dictionary, std::move(trie));
     };
