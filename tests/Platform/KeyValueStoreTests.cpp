@@ -30,19 +30,6 @@ struct Notices {
                       std::any_cast<std::vector<std::string>>(notification.userInfo.at("changedKeys")));
               })) {}
 
-    // Runs the main queue until the condition holds, for at most two seconds of real time.
-    bool awaitWhile(testing::MainQueueDriver& driver, const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < deadline) {
-            driver.runUntilIdle();
-            if (condition()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-
     std::vector<int> reasons;
     std::vector<std::vector<std::string>> changedKeys;
     ObserverToken token;
@@ -76,7 +63,7 @@ TEST(KeyValueStore, AnnouncesWhatAnotherWriterChangedAndNotItsOwnWrites) {
     Notices notices;
 
     theirs.set("words", PropertyListValue(Array{"plum"}));
-    ASSERT_TRUE(notices.awaitWhile(driver, [&] { return !notices.changedKeys.empty(); }));
+    ASSERT_TRUE(driver.runUntil([&] { return !notices.changedKeys.empty(); }));
     EXPECT_EQ(notices.reasons.front(), KeyValueStore::serverChange);
     EXPECT_EQ(ours.array("words"), (Array{"plum"}));
     // The writer itself saw nothing external; the reader announced exactly the key that changed.
@@ -85,7 +72,7 @@ TEST(KeyValueStore, AnnouncesWhatAnotherWriterChangedAndNotItsOwnWrites) {
     // A write never drops the keys another writer put in, even one this store has not read yet.
     ours.set("versions", PropertyListValue(Dictionary{{"pear", 2}}));
     theirs.set("words", PropertyListValue(Array{"plum", "quince"}));
-    EXPECT_TRUE(notices.awaitWhile(driver, [&] { return ours.array("words") == Array{"plum", "quince"}; }));
+    EXPECT_TRUE(driver.runUntil([&] { return ours.array("words") == Array{"plum", "quince"}; }));
     const KeyValueStore third(file);
     EXPECT_EQ(third.array("words"), (Array{"plum", "quince"}));
     EXPECT_EQ(third.dictionary("versions"), (Dictionary{{"pear", 2}}));

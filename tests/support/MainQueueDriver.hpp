@@ -4,7 +4,10 @@
 
 #include "Platform/Foundation/MainQueue.hpp"
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
+#include <thread>
 
 namespace velk::testing {
 
@@ -48,6 +51,20 @@ public:
         }
         now_ = end;
         return total + runUntilIdle();
+    }
+
+    // Runs turns until the condition holds, for work that arrives from other threads or processes; false
+    // when it still does not hold after two seconds of real time.
+    bool runUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < deadline) {
+            runUntilIdle();
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
     }
 
 private:

@@ -200,19 +200,6 @@ TEST(UserWordStoreDeathTest, TakesOneObserverOnly) {
     EXPECT_DEATH(store.observeChanges([](const Words&) {}), "second observer");
 }
 
-// Runs the main queue until the condition holds, for at most two seconds of real time.
-bool awaitWhile(testing::MainQueueDriver& driver, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-        driver.runUntilIdle();
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
-
 TEST(UserWordStore, TwoProcessesOnOneFileConvergeWithoutLosingAWord) {
     testing::MainQueueDriver driver;
     const testing::TemporaryDirectory folder;
@@ -228,14 +215,14 @@ TEST(UserWordStore, TwoProcessesOnOneFileConvergeWithoutLosingAWord) {
     EXPECT_EQ(ours.add("plum"), (Words{"plum"}));
     EXPECT_EQ(theirs.refresh(), (Words{"plum"}));
     EXPECT_EQ(theirs.remove("plum"), Words{});
-    ASSERT_TRUE(awaitWhile(driver, [&] {
+    ASSERT_TRUE(driver.runUntil([&] {
         return oursFile.dictionary("userWordVersions").has_value() && oursSeen == Words{} && ours.refresh() == Words{};
     }));
 
     // Both add at once, each before it has read the other's word: the merges keep both.
     (void)ours.add("apple");
     (void)theirs.add("fig");
-    EXPECT_TRUE(awaitWhile(driver, [&] {
+    EXPECT_TRUE(driver.runUntil([&] {
         return ours.refresh() == Words{"apple", "fig"} && theirs.refresh() == Words{"apple", "fig"};
     }));
     const KeyValueStore third(file);
