@@ -36,9 +36,11 @@ KeyboardLayoutModel createLayout(const SelectedShavianLayout& selected) {
 
 }  // namespace
 
-KeyboardState::KeyboardState(SelectedShavianLayout typing, Clock clock, TimerMaker makeTimer)
+KeyboardState::KeyboardState(SelectedShavianLayout typing, KeyboardWordProviders providers, Clock clock,
+                             TimerMaker makeTimer)
     : clock_(std::move(clock)),
       makeTimer_(std::move(makeTimer)),
+      providers_(std::move(providers)),
       currentKeyboardType_(*this, KeyboardType::shavian(typing.choice())),
       keyboardNameSplash_(makeTimer_, [this](bool shown) { showKeyboardNameSplash_.set(shown); }),
       loadedShavianLayout_(std::move(typing)),
@@ -221,6 +223,13 @@ std::optional<std::string> KeyboardState::ligatureAnchor() const {
     }
     return precedingCharacter();
 }
+
+std::optional<std::string> KeyboardState::typingDictionary() const {
+    const KeyLayerModel typedOn = layer(lastBaseLayer());
+    return typedOn.config().dictionary.value_or(std::string(rawValue(UserSettings::Dictionary::shavianBritish)));
+}
+
+void KeyboardState::followSelectedDictionary() const { providers_.follow(UserSettings::selectedDictionary()); }
 
 void KeyboardState::showPopup(const KeyModel& forKey, const std::vector<std::string>& alternates, const Rect& at) {
     if (unitKeyWidth() <= 0) {

@@ -17,6 +17,7 @@
 #include "Keyboard/KeyboardHost.hpp"
 #include "Keyboard/KeyboardNameSplash.hpp"
 #include "Keyboard/KeyboardType.hpp"
+#include "Keyboard/KeyboardWordProviders.hpp"
 #include "Keyboard/PopupInfo.hpp"
 #include "Keyboard/PopupSession.hpp"
 #include "Platform/Foundation/MonotonicClock.hpp"
@@ -44,8 +45,8 @@ public:
 
     // Popup and preview times are read from the clock; the splash and the delayed hide run on timers from
     // the maker. Both are the platform's in the program and a test's own in tests.
-    explicit KeyboardState(SelectedShavianLayout typing, Clock clock = MonotonicClock::now,
-                           TimerMaker makeTimer = Timer::scheduled);
+    KeyboardState(SelectedShavianLayout typing, KeyboardWordProviders providers, Clock clock = MonotonicClock::now,
+                  TimerMaker makeTimer = Timer::scheduled);
     KeyboardState(const KeyboardState&) = delete;
     KeyboardState& operator=(const KeyboardState&) = delete;
     ~KeyboardState() = default;
@@ -149,6 +150,22 @@ public:
     // The host presenting the keyboard, held weakly; none on the desktop.
     void setPresentingHost(std::weak_ptr<KeyboardHost> host) { presentingHost_ = std::move(host); }
 
+    // Autocomplete providers.
+
+    // The dictionary of the layer words are typed on; "shavian-gb" when the layer names none.
+    [[nodiscard]] std::optional<std::string> typingDictionary() const;
+    [[nodiscard]] KeyboardAutocompleteProvider* autocompleteProvider(
+        const std::optional<std::string>& forDictionary) const {
+        return providers_.provider(forDictionary);
+    }
+    // Loading starts with the provider of the layer being typed on.
+    void startAutocompleteLoading() const { providers_.startLoading(typingDictionary()); }
+    // Both providers take the dictionaries of the dialect now selected in the settings.
+    void followSelectedDictionary() const;
+    [[nodiscard]] std::optional<std::string> userWord(std::string_view readAs) const {
+        return providers_.userWord(readAs);
+    }
+
     // Keyboard dimensions, which the popups and previews size themselves by.
 
     [[nodiscard]] double unitKeyWidth() const { return unitKeyWidth_.get(); }
@@ -221,6 +238,7 @@ private:
 
     Clock clock_;
     TimerMaker makeTimer_;
+    KeyboardWordProviders providers_;
 
     Published<ShiftKeyState> shiftKeyState_{*this, ShiftKeyState::base()};
     std::weak_ptr<KeyboardHost> presentingHost_;
