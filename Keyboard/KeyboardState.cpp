@@ -8,6 +8,8 @@
 #include "Core/Services/SilentLogger.hpp"
 #include "Core/Services/VelkFonts.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Suggestions/WordCommit.hpp"
+#include "Core/Swipe/SwipedWordCommit.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
 #include "Keyboard/KeyHaptics.hpp"
 #include "Keyboard/ShiftStateDerivation.hpp"
@@ -230,6 +232,37 @@ std::optional<std::string> KeyboardState::typingDictionary() const {
 }
 
 void KeyboardState::followSelectedDictionary() const { providers_.follow(UserSettings::selectedDictionary()); }
+
+std::optional<SwipedWord> KeyboardState::liveSwipedWord(const TextInputContext& in) {
+    if (!swipedWord_) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> selected = in.selectedText();
+    if ((selected && !selected->empty()) || !swipedWord_->isLive(in.documentContextBeforeInput())) {
+        swipedWord_.reset();
+        return std::nullopt;
+    }
+    return swipedWord_;
+}
+
+void KeyboardState::select(const AutocompleteSuggestion& suggestion, TypingHost* host,
+                           const AutocompleteContext& autocompleteContext) {
+    if (host == nullptr) {
+        fatal("Suggestion tapped with no host to insert it into");
+    }
+    TextInputContext& document = host->document();
+    if (autocompleteContext.describes(document.documentContextBeforeInput())) {
+        const std::optional<SwipedWord> swiped = liveSwipedWord(document);
+        // Only one of the swipe's own readings can stand in for it; any other pick replaces the caret word.
+        if (swiped && std::ranges::find(swiped->candidates, suggestion.text()) != swiped->candidates.end()) {
+            swipedWord_ = SwipedWordCommit::replaceSwipedWord(document, *swiped, suggestion.text());
+        } else {
+            swipedWord_.reset();
+            WordCommit::commitSuggestion(document, suggestion.text(), host->currentCaretWord());
+        }
+    }
+    host->triggerAutocompleteUpdate();
+}
 
 void KeyboardState::showPopup(const KeyModel& forKey, const std::vector<std::string>& alternates, const Rect& at) {
     if (unitKeyWidth() <= 0) {

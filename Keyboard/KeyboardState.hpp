@@ -12,6 +12,10 @@
 #include "Core/Keys/ShiftState.hpp"
 #include "Core/Selection/KeyboardLayoutModel.hpp"
 #include "Core/Selection/SelectedShavianLayout.hpp"
+#include "Core/Suggestions/AutocompleteContext.hpp"
+#include "Core/Suggestions/AutocompleteSuggestion.hpp"
+#include "Core/Swipe/SwipedWord.hpp"
+#include "Core/Typing/TextInputContext.hpp"
 #include "Keyboard/CharacterPreview.hpp"
 #include "Keyboard/CharacterPreviewCallout.hpp"
 #include "Keyboard/KeyboardHost.hpp"
@@ -166,6 +170,20 @@ public:
         return providers_.userWord(readAs);
     }
 
+    // Picked suggestions.
+
+    // The last word committed by a swipe, with its other readings.
+    [[nodiscard]] const std::optional<SwipedWord>& swipedWord() const { return swipedWord_; }
+    void setSwipedWord(std::optional<SwipedWord> word) { swipedWord_ = std::move(word); }
+    // The swiped word while the text before the caret is still what its commit left and nothing is
+    // selected; once the caret has moved on it is forgotten.
+    [[nodiscard]] std::optional<SwipedWord> liveSwipedWord(const TextInputContext& in);
+    // Puts a picked suggestion into the host's document: over a live swiped word when it is one of the
+    // swipe's readings, else over the caret word; suggestions computed for another text insert nothing.
+    // Either way the host is asked for fresh suggestions. Every caller has a host.
+    void select(const AutocompleteSuggestion& suggestion, TypingHost* host,
+                const AutocompleteContext& autocompleteContext);
+
     // Keyboard dimensions, which the popups and previews size themselves by.
 
     [[nodiscard]] double unitKeyWidth() const { return unitKeyWidth_.get(); }
@@ -265,6 +283,7 @@ private:
     double lastPopupDate_;
     // The pending delayed hide; replacing it drops the earlier one, which would have found a later date.
     Timer popupHideTimer_;
+    std::optional<SwipedWord> swipedWord_;
     Published<bool> suppressesNextLigature_{*this, false};
 };
 

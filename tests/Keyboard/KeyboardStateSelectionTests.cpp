@@ -1,0 +1,111 @@
+#include "Core/Suggestions/AutocompleteContext.hpp"
+#include "Core/Suggestions/AutocompleteSuggestion.hpp"
+#include "Core/Suggestions/CaretWord.hpp"
+#include "Core/Swipe/SwipedWord.hpp"
+#include "Keyboard/KeyboardState.hpp"
+#include "Keyboard/KeyboardStateFixture.hpp"
+#include "Keyboard/TypingHost.hpp"
+#include "support/InMemoryTextInputContext.hpp"
+#include "support/TemporaryConfigHome.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velk {
+namespace {
+
+using testing::KeyboardStateFixture;
+
+// A typing host over a text in memory whose caret word is the last word before the caret.
+class TextHost final : public TypingHost {
+public:
+    TextInputContext& document() override { return text; }
+    bool hasFullAccess() const override { return false; }
+    std::optional<CaretWord> currentCaretWord() override {
+        return CaretWord::read(
+            text.before(), [](char32_t scalar) { return scalar != U' '; },
+            [](const std::string&) { return std::vector<AutocompleteSuggestion>{}; });
+    }
+    bool mayCorrectWord() const override { return true; }
+    void triggerAutocompleteUpdate() override { ++updatesAsked; }
+    void characterWasInserted() override {}
+    void checkAutoShift() override {}
+    void advanceToNextInputMode() override {}
+    void hideKeyboard() override {}
+
+    InMemoryTextInputContext text;
+    int updatesAsked = 0;
+};
+
+AutocompleteSuggestion suggestion(std::string text) {
+    return {std::move(text), std::nullopt, true, std::nullopt, false, false};
+}
+
+TEST(KeyboardStateSelection, APickGoesOverTheSwipedWordOrTheCaretWordOrNowhere) {
+    const SwipedWord swiped{.word = "cat", .candidates = {"cat", "cut", "cot"}, .contextAfterCommit = "the cat"};
+    const struct {
+        const char* what;
+        std::string before;
+        std::string selected;
+        std::optional<std::string> computedFor;  // the text the suggestions were made for
+        std::string pick;
+        std::string textAfter;
+        std::optional<SwipedWord> swipedAfter;
+    } cases[] = {
+        {"another reading of the swipe", "the cat", "", "the cat", "cut", "the cut",
+         SwipedWord{.word = "cut", .candidates = {"cat", "cut", "cot"}, .contextAfterCommit = "the cut"}},
+        {"a suggestion that is no reading of the swipe", "the cat", "", "the cat", "cast", "the cast ", std::nullopt},
+        {"after the caret moved on", "the cat sa", "", "the cat sa", "sat", "the cat sat ", std::nullopt},
+        {"suggestions made for another text", "the cat", "", "the ca", "cut", "the cat", swiped},
+        {"with text selected", "the cat", "dog", "the cat", "cut", "the catdog", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardStateFixture fixture;
+        KeyboardState& state = fixture.state;
+        TextHost host;
+        host.text.setText(c.before, c.selected);
+        state.setSwipedWord(swiped);
+        AutocompleteContext context;
+        context.publish({suggestion(c.pick)}, c.computedFor);
+
+        state.select(suggestion(c.pick), &host, context);
+
+        EXPECT_EQ(host.text.text(), c.textAfter);
+        EXPECT_EQ(state.swipedWord(), c.swipedAfter);
+        EXPECT_EQ(host.updatesAsked, 1);
+    }
+}
+
+TEST(KeyboardStateSelection, ASwipedWordStaysLiveOnlyWhileTheTextIsWhatItsCommitLeft) {
+    const SwipedWord swiped{.word = "cat", .candidates = {"cat", "cut"}, .contextAfterCommit = "the cat"};
+    const struct {
+        const char* what;
+        std::string before;
+        std::string selected;
+        bool reportsText;
+        bool live;
+    } cases[] = {
+        {"unchanged", "the cat", "", true, true},
+        {"typed on", "the cat ", "", true, false},
+        {"text selected", "the cat", "x", true, false},
+        {"the client gives no text", "the cat", "", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardStateFixture fixture;
+        InMemoryTextInputContext text;
+        text.setText(c.before, c.selected);
+        text.setReportsText(c.reportsText);
+        fixture.state.setSwipedWord(swiped);
+
+        EXPECT_EQ(fixture.state.liveSwipedWord(text).has_value(), c.live);
+        EXPECT_EQ(fixture.state.swipedWord().has_value(), c.live) << "a swiped word no longer live is forgotten";
+    }
+}
+
+}  // namespace
+}  // namespace velk
