@@ -245,8 +245,16 @@ std::optional<SwipedWord> KeyboardState::liveSwipedWord(const TextInputContext& 
     return swipedWord_;
 }
 
+void KeyboardState::lookUp(const AutocompleteSuggestion& suggestion) {
+    setWordLookup(WordLookup(suggestion, userWord(suggestion.text())));
+}
+
 void KeyboardState::select(const AutocompleteSuggestion& suggestion, TypingHost* host,
                            const AutocompleteContext& autocompleteContext) {
+    if (wordLookup()) {
+        setWordLookup(std::nullopt);
+        return;
+    }
     if (host == nullptr) {
         fatal("Suggestion tapped with no host to insert it into");
     }

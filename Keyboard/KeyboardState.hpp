@@ -24,6 +24,7 @@
 #include "Keyboard/KeyboardWordProviders.hpp"
 #include "Keyboard/PopupInfo.hpp"
 #include "Keyboard/PopupSession.hpp"
+#include "Keyboard/WordLookup.hpp"
 #include "Platform/Foundation/MonotonicClock.hpp"
 #include "Platform/Foundation/Observable.hpp"
 #include "Platform/Foundation/Timer.hpp"
@@ -170,7 +171,14 @@ public:
         return providers_.userWord(readAs);
     }
 
-    // Picked suggestions.
+    // Held and picked suggestions.
+
+    // The card shown over the keyboard for a held suggestion; none when no card shows.
+    [[nodiscard]] const std::optional<WordLookup>& wordLookup() const { return wordLookup_.get(); }
+    void setWordLookup(std::optional<WordLookup> lookup) { wordLookup_.set(std::move(lookup)); }
+    [[nodiscard]] const Published<std::optional<WordLookup>>& wordLookupPublisher() const { return wordLookup_; }
+    // Shows the card for a held suggestion.
+    void lookUp(const AutocompleteSuggestion& suggestion);
 
     // The last word committed by a swipe, with its other readings.
     [[nodiscard]] const std::optional<SwipedWord>& swipedWord() const { return swipedWord_; }
@@ -178,9 +186,10 @@ public:
     // The swiped word while the text before the caret is still what its commit left and nothing is
     // selected; once the caret has moved on it is forgotten.
     [[nodiscard]] std::optional<SwipedWord> liveSwipedWord(const TextInputContext& in);
-    // Puts a picked suggestion into the host's document: over a live swiped word when it is one of the
-    // swipe's readings, else over the caret word; suggestions computed for another text insert nothing.
-    // Either way the host is asked for fresh suggestions. Every caller has a host.
+    // While a word-lookup card shows, a pick only closes it. Otherwise the suggestion goes into the host's
+    // document, over a live swiped word when it is one of the swipe's readings, else over the caret word;
+    // suggestions computed for another text insert nothing. Either way the host is asked for fresh
+    // suggestions. Every caller has a host.
     void select(const AutocompleteSuggestion& suggestion, TypingHost* host,
                 const AutocompleteContext& autocompleteContext);
 
@@ -276,6 +285,7 @@ private:
     Published<bool> hasFullAccess_{*this, true};
     Published<std::optional<std::string>> precedingCharacter_{*this};
     Published<ReturnKeyFace> returnKeyFace_{*this, ReturnKeyFace::standard};
+    Published<std::optional<WordLookup>> wordLookup_{*this};
     SelectedShavianLayout loadedShavianLayout_;
     Published<std::optional<KeyboardType>> previousLayer_{*this};
     Published<KeyboardLayoutModel> layout_;

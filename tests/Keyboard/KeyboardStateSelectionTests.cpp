@@ -5,12 +5,14 @@
 #include "Keyboard/KeyboardState.hpp"
 #include "Keyboard/KeyboardStateFixture.hpp"
 #include "Keyboard/TypingHost.hpp"
+#include "Keyboard/WordLookup.hpp"
 #include "support/InMemoryTextInputContext.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,47 @@ public:
     int updatesAsked = 0;
 };
 
-AutocompleteSuggestion suggestion(std::string text) {
-    return {std::move(text), std::nullopt, true, std::nullopt, false, false};
+AutocompleteSuggestion suggestion(std::string text, bool isUnknownTypedWord = false) {
+    return {std::move(text), std::nullopt, true, std::nullopt, isUnknownTypedWord, false};
+}
+
+TEST(KeyboardStateSelection, AHeldSuggestionShowsItsCard) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool isUnknownTypedWord;
+        std::set<std::string> shavianUserWords, latinUserWords;
+        WordLookup shows;
+    } cases[] = {
+        {"a known word", "𐑒𐑨𐑑", false, {}, {}, WordLookup::result("𐑒𐑨𐑑")},
+        {"an unknown typed word", "𐑒𐑨𐑑𐑕", true, {}, {}, WordLookup::addToDictionary("𐑒𐑨𐑑𐑕")},
+        {"a Shavian user word, also unknown", "𐑝𐑧𐑤𐑒", true, {"𐑝𐑧𐑤𐑒"}, {}, WordLookup::userWord("𐑝𐑧𐑤𐑒")},
+        {"a Latin user word", "Velk", false, {}, {"Velk"}, WordLookup::userWord("Velk")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardStateFixture fixture;
+        fixture.shavian->userWords = c.shavianUserWords;
+        fixture.latin->userWords = c.latinUserWords;
+        fixture.state.lookUp(suggestion(c.text, c.isUnknownTypedWord));
+        EXPECT_EQ(fixture.state.wordLookup(), c.shows);
+    }
+}
+
+TEST(KeyboardStateSelection, APickWhileACardShowsOnlyClosesIt) {
+    KeyboardStateFixture fixture;
+    KeyboardState& state = fixture.state;
+    TextHost host;
+    host.text.setText("the ca");
+    AutocompleteContext context;
+    context.publish({suggestion("cat")}, "the ca");
+    state.lookUp(suggestion("cat"));
+
+    state.select(suggestion("cat"), &host, context);
+
+    EXPECT_EQ(state.wordLookup(), std::nullopt);
+    EXPECT_EQ(host.text.text(), "the ca");
+    EXPECT_EQ(host.updatesAsked, 0);
 }
 
 TEST(KeyboardStateSelection, APickGoesOverTheSwipedWordOrTheCaretWordOrNowhere) {
