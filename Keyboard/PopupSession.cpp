@@ -26,11 +26,8 @@ std::optional<std::string> PopupSession::selectedAlternate() const {
     if (selectedIndex == PopupInfo::keyCellIndex) {
         return std::nullopt;
     }
-    // Cell i (from 1) is alternate i - 1; a geometry of more cells than alternates selects nothing.
-    if (selectedIndex - 1 >= alternates.size()) {
-        return std::nullopt;
-    }
-    return alternates[selectedIndex - 1];
+    // The geometry has one cell per alternate after the key's own, so cell i is alternate i - 1.
+    return alternates.at(selectedIndex - 1);
 }
 
 PopupInfo PopupSession::info(ShiftState shiftState, std::optional<std::string_view> anchor) const {
