@@ -4,6 +4,7 @@
 #include "Core/Keys/KeyModel.hpp"
 #include "Core/Settings/LayoutChoice.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Suggestions/AutocompleteContext.hpp"
 #include "Keyboard/KeyboardHost.hpp"
 #include "Keyboard/KeyboardStateFixture.hpp"
 #include "support/InMemoryTextInputContext.hpp"
@@ -142,6 +143,33 @@ TEST(KeyboardStateLayers, AReturnWithNowhereToGoIsLoggedAndChangesNothing) {
     EXPECT_NE(log.find("[Lifecycle] error: returnToPreviousLayer called off the numbers layer (currently qwerty)"),
               std::string::npos)
         << log;
+}
+
+TEST(KeyboardStateDeathTest, StatesTheProgramNeverMakesStopWithTheirName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            KeyboardStateFixture fixture;
+            fixture.state.setCurrentKeyboardType(keyboard::KeyboardType::numbers());
+            static_cast<void>(fixture.state.lastBaseLayer());
+        },
+        "On the numbers layer with no layer it was entered from");
+    EXPECT_DEATH(
+        {
+            KeyboardStateFixture fixture;
+            measure(fixture.state);
+            const KeyModel plain({.identifier = "a", .primaryLabel = "a"});
+            fixture.state.showPopup(plain, {"á"}, keyFrame);
+            fixture.state.previewSwipeDownShift(plain, true);
+        },
+        "A swipe-down armed on key 'a', which offers none");
+    EXPECT_DEATH(
+        {
+            KeyboardStateFixture fixture;
+            AutocompleteContext context;
+            fixture.state.select({"a", std::nullopt, true, std::nullopt, false, false}, nullptr, context);
+        },
+        "Suggestion tapped with no host to insert it into");
 }
 
 TEST(KeyboardStateLayers, ASwitchToAShavianLayerClearsADeclinedCapitalOnlyThere) {
