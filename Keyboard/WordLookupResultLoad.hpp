@@ -1,70 +1,45 @@
-// The entries of the word a lookup card shows, loaded off the main thread: loading, then loaded or
-// failed. Only the load for the word asked for last is applied; one that finishes after a newer load began
-// is dropped, so the card never shows another word's entries. Main thread only, apart from the lookup.
+// The dictionary entries of the word a lookup card shows, loaded off the main thread: loading, then
+// loaded or failed. Only the load for the word asked for last is applied; one that finishes after a newer
+// load began is dropped, so the card never shows another word's entries. Main thread only, apart from the
+// lookup itself.
 #pragma once
 
-#include "Platform/Foundation/Log.hpp"
-#include "Platform/Foundation/MainQueue.hpp"
+#include "Core/Dictionary/DictionaryDirection.hpp"
+#include "Core/Dictionary/DictionaryEntry.hpp"
 #include "Platform/Foundation/Observable.hpp"
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace velk {
 
-template <class Entry>
 class WordLookupResultLoad final : public ObservableObject {
 public:
-    using Entries = std::vector<Entry>;
-    struct Loading {
-        bool operator==(const Loading&) const = default;
-    };
-    struct Failed {
-        bool operator==(const Failed&) const = default;
-    };
+    using Entries = std::vector<DictionaryEntry>;
+    struct Loading {};
+    struct Failed {};
     using State = std::variant<Loading, Entries, Failed>;
-    // Finds the word's entries in the direction its letters call for; may throw. Runs off the main thread.
-    using Lookup = std::function<Entries(const std::string& word)>;
+    // The dictionary's entries for the word in a direction; may throw. Runs off the main thread.
+    using Lookup = std::function<Entries(const std::string& word, DictionaryDirection direction)>;
     using Background = std::function<void(std::function<void()>)>;
 
     // Each load runs on a thread of its own unless the caller gives another way to run it in the background.
-    explicit WordLookupResultLoad(Lookup lookup, Background runInBackground = runDetached)
-        : lookup_(std::move(lookup)), runInBackground_(std::move(runInBackground)) {}
+    explicit WordLookupResultLoad(Lookup lookup, Background runInBackground = runDetached);
     WordLookupResultLoad(const WordLookupResultLoad&) = delete;
     WordLookupResultLoad& operator=(const WordLookupResultLoad&) = delete;
     // A load still running finds nothing to apply to.
-    ~WordLookupResultLoad() { current_->owner = nullptr; }
+    ~WordLookupResultLoad();
 
     [[nodiscard]] const State& state() const { return state_.get(); }
     [[nodiscard]] const Published<State>& statePublisher() const { return state_; }
 
-    // Starts again from loading; a load for an earlier word that is still running is dropped when it ends.
-    void load(std::string word) {
-        const std::uint64_t generation = ++current_->generation;
-        state_.set(Loading{});
-        runInBackground_([current = current_, lookup = lookup_, word = std::move(word), generation]() mutable {
-            std::function<void(WordLookupResultLoad&)> apply;
-            try {
-                apply = [entries = lookup(word)](WordLookupResultLoad& load) { load.state_.set(entries); };
-            } catch (const std::exception& error) {
-                apply = failure(word, error.what());
-            } catch (...) {
-                apply = failure(word, "an unknown error");
-            }
-            MainQueue::async([current = std::move(current), apply = std::move(apply), generation] {
-                if (current->owner != nullptr && current->generation == generation) {
-                    apply(*current->owner);
-                }
-            });
-        });
-    }
+    // Starts again from loading and looks the word up in the direction its letters call for. A load for an
+    // earlier word that is still running is dropped when it ends.
+    void load(std::string word);
 
 private:
     // Shared with the loads in flight and read only on the main thread, so a late load can tell whether its
@@ -74,19 +49,11 @@ private:
         std::uint64_t generation = 0;
     };
 
-    static void runDetached(std::function<void()> work) { std::thread(std::move(work)).detach(); }
-
-    static std::function<void(WordLookupResultLoad&)> failure(const std::string& word, std::string reason) {
-        return [word, reason = std::move(reason)](WordLookupResultLoad& load) {
-            static const Log log(logSubsystem, "WordLookup");
-            log.error("Word lookup failed for '" + word + "': " + reason);
-            load.state_.set(Failed{});
-        };
-    }
+    static void runDetached(std::function<void()> work);
 
     Lookup lookup_;
     Background runInBackground_;
-    std::shared_ptr<Current> current_ = std::make_shared<Current>(Current{this});
+    std::shared_ptr<Current> current_;
     Published<State> state_{*this, Loading{}};
 };
 
