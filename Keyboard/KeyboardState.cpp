@@ -38,17 +38,21 @@ KeyboardLayoutModel createLayout(const SelectedShavianLayout& selected) {
 
 }  // namespace
 
-KeyboardState::KeyboardState(SelectedShavianLayout typing, KeyboardWordProviders providers, Clock clock,
-                             TimerMaker makeTimer)
+KeyboardState::KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary,
+                             KeyboardWordProviders providers, Clock clock, TimerMaker makeTimer)
     : clock_(std::move(clock)),
       makeTimer_(std::move(makeTimer)),
-      providers_(std::move(providers)),
+      userDictionary_(std::move(userDictionary)),
+      providers_(std::make_shared<const KeyboardWordProviders>(std::move(providers))),
       currentKeyboardType_(*this, KeyboardType::shavian(typing.choice())),
       keyboardNameSplash_(makeTimer_, [this](bool shown) { showKeyboardNameSplash_.set(shown); }),
       loadedShavianLayout_(std::move(typing)),
       layout_(*this, createLayout(loadedShavianLayout_)),
       lastPopupDate_(clock_()) {
     lifecycleLog().notice("KeyboardState first used: initializing");
+    if (!userDictionary_) {
+        fatal("The keyboard state was made without a user dictionary");
+    }
     VelkFonts::registerFonts();
     requireActiveLayer();
     lifecycleLog().notice("KeyboardState initialized");
@@ -231,7 +235,30 @@ std::optional<std::string> KeyboardState::typingDictionary() const {
     return typedOn.config().dictionary.value_or(std::string(rawValue(UserSettings::Dictionary::shavianBritish)));
 }
 
-void KeyboardState::followSelectedDictionary() const { providers_.follow(UserSettings::selectedDictionary()); }
+void KeyboardState::followSelectedDictionary() const { providers_->follow(UserSettings::selectedDictionary()); }
+
+void KeyboardState::startUserWordSync() {
+    if (isFollowingUserWords_) {
+        return;
+    }
+    isFollowingUserWords_ = true;
+    userDictionary_->observeChanges(
+        [providers = std::weak_ptr<const KeyboardWordProviders>(providers_)](const UserDictionary::Words& words) {
+            if (const auto alive = providers.lock()) {
+                alive->updateUserWords(words);
+            }
+        });
+}
+
+void KeyboardState::refreshUserWords() const { providers_->updateUserWords(userDictionary_->refresh()); }
+
+void KeyboardState::addUserWord(std::string_view word) const {
+    providers_->updateUserWords(userDictionary_->add(word));
+}
+
+void KeyboardState::removeUserWord(std::string_view word) const {
+    providers_->updateUserWords(userDictionary_->remove(word));
+}
 
 std::optional<SwipedWord> KeyboardState::liveSwipedWord(const TextInputContext& in) {
     if (!swipedWord_) {

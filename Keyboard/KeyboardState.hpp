@@ -14,6 +14,7 @@
 #include "Core/Selection/SelectedShavianLayout.hpp"
 #include "Core/Suggestions/AutocompleteContext.hpp"
 #include "Core/Suggestions/AutocompleteSuggestion.hpp"
+#include "Core/Suggestions/UserDictionary.hpp"
 #include "Core/Swipe/SwipedWord.hpp"
 #include "Core/Typing/TextInputContext.hpp"
 #include "Keyboard/CharacterPreview.hpp"
@@ -50,7 +51,8 @@ public:
 
     // Popup and preview times are read from the clock; the splash and the delayed hide run on timers from
     // the maker. Both are the platform's in the program and a test's own in tests.
-    KeyboardState(SelectedShavianLayout typing, KeyboardWordProviders providers, Clock clock = MonotonicClock::now,
+    KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary,
+                  KeyboardWordProviders providers, Clock clock = MonotonicClock::now,
                   TimerMaker makeTimer = Timer::scheduled);
     KeyboardState(const KeyboardState&) = delete;
     KeyboardState& operator=(const KeyboardState&) = delete;
@@ -161,15 +163,23 @@ public:
     [[nodiscard]] std::optional<std::string> typingDictionary() const;
     [[nodiscard]] KeyboardAutocompleteProvider* autocompleteProvider(
         const std::optional<std::string>& forDictionary) const {
-        return providers_.provider(forDictionary);
+        return providers_->provider(forDictionary);
     }
     // Loading starts with the provider of the layer being typed on.
-    void startAutocompleteLoading() const { providers_.startLoading(typingDictionary()); }
+    void startAutocompleteLoading() const { providers_->startLoading(typingDictionary()); }
     // Both providers take the dictionaries of the dialect now selected in the settings.
     void followSelectedDictionary() const;
     [[nodiscard]] std::optional<std::string> userWord(std::string_view readAs) const {
-        return providers_.userWord(readAs);
+        return providers_->userWord(readAs);
     }
+
+    // User words: each change of the user's dictionary reaches both providers, Shavian first.
+
+    // Follows changes made elsewhere from now on; later calls do nothing.
+    void startUserWordSync();
+    void refreshUserWords() const;
+    void addUserWord(std::string_view word) const;
+    void removeUserWord(std::string_view word) const;
 
     // Held and picked suggestions.
 
@@ -265,7 +275,10 @@ private:
 
     Clock clock_;
     TimerMaker makeTimer_;
-    KeyboardWordProviders providers_;
+    std::shared_ptr<UserDictionary> userDictionary_;
+    // Shared with the user dictionary's observer, which holds it weakly and so never outlives the state's.
+    std::shared_ptr<const KeyboardWordProviders> providers_;
+    bool isFollowingUserWords_ = false;
 
     Published<ShiftKeyState> shiftKeyState_{*this, ShiftKeyState::base()};
     std::weak_ptr<KeyboardHost> presentingHost_;

@@ -5,6 +5,7 @@
 #include "Core/Selection/SelectedShavianLayout.hpp"
 #include "Core/Services/SilentLogger.hpp"
 #include "Core/Settings/LayoutChoice.hpp"
+#include "Core/Suggestions/UserDictionary.hpp"
 #include "Keyboard/KeyboardAutocompleteProvider.hpp"
 #include "Keyboard/KeyboardState.hpp"
 #include "Keyboard/KeyboardWordProviders.hpp"
@@ -13,6 +14,7 @@
 #include "support/MainQueueDriver.hpp"
 #include "support/TemporaryDirectory.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,6 +52,37 @@ private:
     std::vector<std::string>& calls_;
 };
 
+// The user's words in memory; a change made elsewhere reaches the observer when the test makes one.
+class InMemoryUserDictionary final : public UserDictionary {
+public:
+    Words refresh() override { return words; }
+    Words add(std::string_view word) override {
+        words.emplace(word);
+        return words;
+    }
+    Words remove(std::string_view word) override {
+        words.erase(std::string(word));
+        return words;
+    }
+    void observeChanges(std::function<void(const Words&)> observer) override {
+        ++observersRegistered;
+        observer_ = std::move(observer);
+    }
+
+    void changeElsewhere(Words changed) {
+        words = std::move(changed);
+        if (observer_) {
+            observer_(words);
+        }
+    }
+
+    Words words;
+    int observersRegistered = 0;
+
+private:
+    std::function<void(const Words&)> observer_;
+};
+
 class KeyboardStateFixture {
 public:
     explicit KeyboardStateFixture(UserSettings::KeyboardLayout layout = UserSettings::KeyboardLayout::igc)
@@ -58,7 +91,7 @@ public:
           shavian(std::make_shared<RecordingAutocompleteProvider>("Shavian", calls)),
           latin(std::make_shared<RecordingAutocompleteProvider>("Latin", calls)),
           state(
-              selected(layout), KeyboardWordProviders(shavian, latin), [this] { return queue.now(); },
+              selected(layout), userDictionary, KeyboardWordProviders(shavian, latin), [this] { return queue.now(); },
               Timer::scheduled) {}
 
     [[nodiscard]] SelectedShavianLayout selected(UserSettings::KeyboardLayout layout) const {
@@ -71,6 +104,7 @@ public:
     UserDefaults defaults;
     CustomLayoutLibrary library;
     std::vector<std::string> calls;
+    std::shared_ptr<InMemoryUserDictionary> userDictionary = std::make_shared<InMemoryUserDictionary>();
     std::shared_ptr<RecordingAutocompleteProvider> shavian;
     std::shared_ptr<RecordingAutocompleteProvider> latin;
     KeyboardState state;

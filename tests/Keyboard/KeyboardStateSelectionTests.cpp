@@ -69,6 +69,50 @@ TEST(KeyboardStateSelection, AHeldSuggestionShowsItsCard) {
     }
 }
 
+TEST(KeyboardStateUserWords, AWordAddedFromItsCardBecomesAUserWordAndRemovedStopsBeingOne) {
+    KeyboardStateFixture fixture;
+    KeyboardState& state = fixture.state;
+    const AutocompleteSuggestion typed = suggestion("𐑝𐑧𐑤𐑒", true);
+
+    state.lookUp(typed);
+    ASSERT_EQ(state.wordLookup(), WordLookup::addToDictionary("𐑝𐑧𐑤𐑒"));
+    fixture.calls.clear();
+    state.addUserWord(state.wordLookup()->word());
+    EXPECT_EQ(fixture.calls, (std::vector<std::string>{"Shavian user words 1", "Latin user words 1"}));
+    EXPECT_EQ(fixture.userDictionary->words, std::set<std::string>{"𐑝𐑧𐑤𐑒"});
+    state.lookUp(typed);
+    EXPECT_EQ(state.wordLookup(), WordLookup::userWord("𐑝𐑧𐑤𐑒"));
+
+    fixture.calls.clear();
+    state.removeUserWord(state.wordLookup()->word());
+    EXPECT_EQ(fixture.calls, (std::vector<std::string>{"Shavian user words 0", "Latin user words 0"}));
+    state.lookUp(typed);
+    EXPECT_EQ(state.wordLookup(), WordLookup::addToDictionary("𐑝𐑧𐑤𐑒"));
+}
+
+TEST(KeyboardStateUserWords, ChangesMadeElsewhereAreFollowedOnceSyncStarts) {
+    std::shared_ptr<testing::InMemoryUserDictionary> dictionary;
+    {
+        KeyboardStateFixture fixture;
+        dictionary = fixture.userDictionary;
+        fixture.userDictionary->changeElsewhere({"Velk"});
+        EXPECT_TRUE(fixture.calls.empty()) << "not yet following";
+
+        fixture.state.startUserWordSync();
+        fixture.state.startUserWordSync();
+        EXPECT_EQ(fixture.userDictionary->observersRegistered, 1);
+        fixture.userDictionary->changeElsewhere({"Velk", "Tarvo"});
+        EXPECT_EQ(fixture.calls, (std::vector<std::string>{"Shavian user words 2", "Latin user words 2"}));
+        EXPECT_EQ(fixture.state.userWord("Tarvo"), "Tarvo");
+
+        fixture.calls.clear();
+        fixture.state.refreshUserWords();
+        EXPECT_EQ(fixture.calls, (std::vector<std::string>{"Shavian user words 2", "Latin user words 2"}));
+    }
+    // After the state has gone, a change reaches nothing.
+    dictionary->changeElsewhere({});
+}
+
 TEST(KeyboardStateSelection, APickWhileACardShowsOnlyClosesIt) {
     KeyboardStateFixture fixture;
     KeyboardState& state = fixture.state;
