@@ -8,6 +8,7 @@
 #include "Core/Services/SilentLogger.hpp"
 #include "Core/Services/VelkFonts.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Suggestions/LayoutCorrectionData.hpp"
 #include "Core/Suggestions/WordCommit.hpp"
 #include "Core/Swipe/SwipedWordCommit.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
@@ -38,12 +39,27 @@ KeyboardLayoutModel createLayout(const SelectedShavianLayout& selected) {
 
 }  // namespace
 
+KeyboardState::KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary, Clock clock,
+                             TimerMaker makeTimer)
+    : KeyboardState(
+          std::move(typing), std::move(userDictionary),
+          [](const KeyLayerModel& activeLayer, const LigatureTable& ligatures) {
+              return KeyboardWordProviders::make(activeLayer, ligatures, UserSettings::selectedDictionary());
+          },
+          std::move(clock), std::move(makeTimer)) {}
+
 KeyboardState::KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary,
                              KeyboardWordProviders providers, Clock clock, TimerMaker makeTimer)
+    : KeyboardState(
+          std::move(typing), std::move(userDictionary),
+          [&providers](const KeyLayerModel&, const LigatureTable&) { return std::move(providers); }, std::move(clock),
+          std::move(makeTimer)) {}
+
+KeyboardState::KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary,
+                             const ProviderMaker& makeProviders, Clock clock, TimerMaker makeTimer)
     : clock_(std::move(clock)),
       makeTimer_(std::move(makeTimer)),
       userDictionary_(std::move(userDictionary)),
-      providers_(std::make_shared<const KeyboardWordProviders>(std::move(providers))),
       currentKeyboardType_(*this, KeyboardType::shavian(typing.choice())),
       keyboardNameSplash_(makeTimer_, [this](bool shown) { showKeyboardNameSplash_.set(shown); }),
       loadedShavianLayout_(std::move(typing)),
@@ -54,7 +70,7 @@ KeyboardState::KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserD
         fatal("The keyboard state was made without a user dictionary");
     }
     VelkFonts::registerFonts();
-    requireActiveLayer();
+    providers_ = std::make_shared<const KeyboardWordProviders>(makeProviders(activeLayer(), layout().ligatures));
     lifecycleLog().notice("KeyboardState initialized");
 }
 
@@ -69,14 +85,17 @@ void KeyboardState::load(const SelectedShavianLayout& layout) {
     }
     loadedShavianLayout_ = layout;
     layout_.set(createLayout(loadedShavianLayout_));
-    requireActiveLayer();
+    // The Latin provider corrects QWERTY slips whatever the Shavian layout.
+    providers_->shavian().updateLayout(LayoutCorrectionData(activeLayer(), this->layout().ligatures));
 }
 
-void KeyboardState::requireActiveLayer() const {
+const KeyLayerModel& KeyboardState::activeLayer() const {
     const std::string_view name = loadedShavianLayout_.choice().layerName();
-    if (layout_.get().layer(name) == nullptr) {
+    const KeyLayerModel* const active = layout_.get().layer(name);
+    if (active == nullptr) {
         fatal("Active Shavian layer '" + std::string(name) + "' missing from loaded layout");
     }
+    return *active;
 }
 
 std::string_view KeyboardState::layerName(const KeyboardType& kind) const {

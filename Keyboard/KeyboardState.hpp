@@ -30,6 +30,7 @@
 #include "Platform/Foundation/Observable.hpp"
 #include "Platform/Foundation/Timer.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,10 @@ public:
 
     // Popup and preview times are read from the clock; the splash and the delayed hide run on timers from
     // the maker. Both are the platform's in the program and a test's own in tests.
+    // With the core library's providers for the dictionary selected in the settings.
+    KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary,
+                  Clock clock = MonotonicClock::now, TimerMaker makeTimer = Timer::scheduled);
+    // With other providers.
     KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary,
                   KeyboardWordProviders providers, Clock clock = MonotonicClock::now,
                   TimerMaker makeTimer = Timer::scheduled);
@@ -267,9 +272,13 @@ public:
     void clearTouchInteractionState();
 
 private:
+    using ProviderMaker = std::function<KeyboardWordProviders(const KeyLayerModel&, const LigatureTable&)>;
+    KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserDictionary> userDictionary,
+                  const ProviderMaker& makeProviders, Clock clock, TimerMaker makeTimer);
+
     [[nodiscard]] std::string_view layerName(const KeyboardType& kind) const;
     // The loaded layout's main layer, which a loaded layout always has.
-    void requireActiveLayer() const;
+    [[nodiscard]] const KeyLayerModel& activeLayer() const;
     void previewCharacter(const std::string& typing, const KeyModel& of, const Rect& at);
     [[nodiscard]] bool isTypingOnLoadedShavianLayout() const;
 

@@ -1,5 +1,10 @@
 #include "Keyboard/KeyboardWordProviders.hpp"
 
+#include "Core/Services/SilentLogger.hpp"
+#include "Core/Suggestions/AutocompleteConfig.hpp"
+#include "Core/Suggestions/LayoutCorrectionData.hpp"
+#include "Core/Suggestions/UnifiedAutocompleteProvider.hpp"
+#include "Keyboard/UnifiedKeyboardAutocompleteProvider.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 #include <utility>
@@ -12,6 +17,16 @@ KeyboardWordProviders::KeyboardWordProviders(std::shared_ptr<KeyboardAutocomplet
     if (!shavian_ || !latin_) {
         fatal("The keyboard's word providers need a Shavian and a Latin provider");
     }
+}
+
+KeyboardWordProviders KeyboardWordProviders::make(const KeyLayerModel& activeLayer, const LigatureTable& ligatures,
+                                                  UserSettings::Dictionary selected) {
+    LayoutCorrectionData correction(activeLayer, ligatures);
+    auto shavian = UnifiedAutocompleteProvider::make(
+        AutocompleteConfig::shavian(rawValue(selected)), std::move(correction.adjacencyNeighbors),
+        std::move(correction.layoutRules), std::move(correction.reachableLigatures), std::make_shared<SilentLogger>());
+    return {std::make_shared<UnifiedKeyboardAutocompleteProvider>(std::move(shavian)),
+            std::make_shared<UnifiedKeyboardAutocompleteProvider>(UnifiedAutocompleteProvider::latin(selected))};
 }
 
 KeyboardAutocompleteProvider* KeyboardWordProviders::provider(const std::optional<std::string>& forDictionary) const {

@@ -2,7 +2,9 @@
 // with the provider being typed with, dictionary changes reach both, and so do the user's words.
 #pragma once
 
+#include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Typing/LigatureFormation.hpp"
 #include "Keyboard/KeyboardAutocompleteProvider.hpp"
 
 #include <memory>
@@ -21,6 +23,10 @@ public:
     // Both providers are required.
     KeyboardWordProviders(std::shared_ptr<KeyboardAutocompleteProvider> shavian,
                           std::shared_ptr<KeyboardAutocompleteProvider> latin);
+    // The core library's providers for the dialect: the Shavian one correcting slips on the active layer, the
+    // Latin one on QWERTY. Nothing loads before startLoading.
+    [[nodiscard]] static KeyboardWordProviders make(const KeyLayerModel& activeLayer, const LigatureTable& ligatures,
+                                                    UserSettings::Dictionary selected);
 
     // None for no name and for "empty", the Latin provider for "latin", the Shavian one for every other
     // name (matched exactly, so a misspelt name still types Shavian).

@@ -33,6 +33,9 @@ public:
         : script_(std::move(script)), calls_(calls) {}
 
     void initialize() override { calls_.push_back(script_ + " initialize"); }
+    std::vector<AutocompleteSuggestion> autocompleteSuggestions(std::string_view, KeyboardType) override { return {}; }
+    std::optional<CaretWord> caretWord(std::string_view, KeyboardType) override { return std::nullopt; }
+    void updateLayout(const LayoutCorrectionData&) override { calls_.push_back(script_ + " update layout"); }
     void reloadDictionary(std::string_view named) override {
         calls_.push_back(script_ + " reload " + std::string(named));
     }

@@ -227,9 +227,11 @@ TEST(KeyboardStateLoading, ALayoutThatTypesTheSameChangesNothing) {
     int announced = 0;
     const Subscription subscription = state.objectWillChange().subscribe([&] { ++announced; });
 
+    fixture.calls.clear();
     state.load(fixture.selected(Layout::igc));
 
     EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(fixture.calls.empty());
 }
 
 TEST(KeyboardStateLoading, AnotherLayoutIsShavianModeOnlyOnceMainIsAsked) {
@@ -239,9 +241,11 @@ TEST(KeyboardStateLoading, AnotherLayoutIsShavianModeOnlyOnceMainIsAsked) {
     const Subscription subscription = state.layoutPublisher().subscribe([&](const auto&) { ++layoutsPublished; });
     ASSERT_TRUE(state.isShavianMode());
 
+    fixture.calls.clear();
     state.load(fixture.selected(Layout::velkDUVO));
 
     EXPECT_EQ(layoutsPublished, 1);
+    EXPECT_EQ(fixture.calls, std::vector<std::string>{"Shavian update layout"}) << "the Latin layer does not change";
     EXPECT_FALSE(state.isShavianMode());
     const std::string duvo(LayoutChoice::template_(Layout::velkDUVO).layerName());
     EXPECT_NE(state.layout().layer(duvo), nullptr);

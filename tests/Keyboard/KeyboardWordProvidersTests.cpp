@@ -2,6 +2,7 @@
 
 #include "Core/Settings/UserSettings.hpp"
 #include "Keyboard/KeyboardStateFixture.hpp"
+#include "Keyboard/UnifiedKeyboardAutocompleteProvider.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,30 @@ TEST(KeyboardWordProviders, UserWordsReachBothAndAreReadShavianFirst) {
     p.shavian->userWords = {"Tarvo"};
     EXPECT_EQ(p.providers.userWord("Velk"), "Velk") << "only the Latin provider knows it";
     EXPECT_EQ(p.providers.userWord("𐑝𐑧𐑤𐑒"), std::nullopt);
+}
+
+TEST(KeyboardStateProviders, TheStateMakesTheCoreProvidersForTheSelectedDialectLoadingNothing) {
+    const struct {
+        UserSettings::Dictionary selected;
+        const char* shavian;
+        const char* latin;
+    } cases[] = {
+        {UserSettings::Dictionary::shavianAmerican, "shavian-us", "latin-us"},
+        {UserSettings::Dictionary::shavianBritish, "shavian-gb", "latin-gb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shavian);
+        UserSettings::setSelectedDictionary(c.selected);
+        KeyboardStateFixture fixture;
+        const KeyboardState state(fixture.selected(UserSettings::KeyboardLayout::igc), fixture.userDictionary);
+        const auto* shavian = dynamic_cast<UnifiedKeyboardAutocompleteProvider*>(state.autocompleteProvider("x"));
+        const auto* latin = dynamic_cast<UnifiedKeyboardAutocompleteProvider*>(state.autocompleteProvider("latin"));
+        ASSERT_NE(shavian, nullptr);
+        ASSERT_NE(latin, nullptr);
+        EXPECT_EQ(shavian->unified().config().dictionaryName, c.shavian);
+        EXPECT_EQ(latin->unified().config().dictionaryName, c.latin);
+        EXPECT_EQ(shavian->unified().loadedTrie(c.shavian), nullptr);
+    }
 }
 
 TEST(KeyboardStateProviders, TheTypingLayerChoosesTheProviderAndTheSettingTheDictionaries) {
