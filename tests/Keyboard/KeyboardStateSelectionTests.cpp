@@ -6,11 +6,13 @@
 #include "Keyboard/KeyboardStateFixture.hpp"
 #include "Keyboard/TypingHost.hpp"
 #include "Keyboard/WordLookup.hpp"
+#include "Keyboard/WordLookupActions.hpp"
 #include "support/InMemoryTextInputContext.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -88,6 +90,22 @@ TEST(KeyboardStateUserWords, AWordAddedFromItsCardBecomesAUserWordAndRemovedStop
     EXPECT_EQ(fixture.calls, (std::vector<std::string>{"Shavian user words 0", "Latin user words 0"}));
     state.lookUp(typed);
     EXPECT_EQ(state.wordLookup(), WordLookup::addToDictionary("𐑝𐑧𐑤𐑒"));
+}
+
+TEST(KeyboardStateUserWords, TheCardsButtonsChangeTheDictionaryAndRefreshTheHost) {
+    KeyboardStateFixture fixture;
+    auto host = std::make_shared<TextHost>();
+    const WordLookupActions actions(fixture.state, host);
+
+    actions.addWord("𐑝𐑧𐑤𐑒");
+    EXPECT_EQ(fixture.userDictionary->words, std::set<std::string>{"𐑝𐑧𐑤𐑒"});
+    EXPECT_EQ(fixture.state.userWord("𐑝𐑧𐑤𐑒"), "𐑝𐑧𐑤𐑒");
+    EXPECT_EQ(host->updatesAsked, 1);
+
+    actions.removeWord("𐑝𐑧𐑤𐑒");
+    EXPECT_TRUE(fixture.userDictionary->words.empty());
+    EXPECT_EQ(fixture.state.userWord("𐑝𐑧𐑤𐑒"), std::nullopt);
+    EXPECT_EQ(host->updatesAsked, 2);
 }
 
 TEST(KeyboardStateUserWords, ChangesMadeElsewhereAreFollowedOnceSyncStarts) {

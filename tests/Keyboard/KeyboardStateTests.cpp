@@ -7,6 +7,7 @@
 #include "Core/Suggestions/AutocompleteContext.hpp"
 #include "Keyboard/KeyboardHost.hpp"
 #include "Keyboard/KeyboardStateFixture.hpp"
+#include "Keyboard/WordLookupActions.hpp"
 #include "support/InMemoryTextInputContext.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
@@ -170,6 +171,12 @@ TEST(KeyboardStateDeathTest, StatesTheProgramNeverMakesStopWithTheirName) {
             fixture.state.select({"a", std::nullopt, true, std::nullopt, false, false}, nullptr, context);
         },
         "Suggestion tapped with no host to insert it into");
+    EXPECT_DEATH(
+        {
+            KeyboardStateFixture fixture;
+            WordLookupActions(fixture.state, std::weak_ptr<TypingHost>()).addWord("𐑝𐑧𐑤𐑒");
+        },
+        "Custom dictionary changed with no host to refresh the suggestions of");
 }
 
 TEST(KeyboardStateLayers, ASwitchToAShavianLayerClearsADeclinedCapitalOnlyThere) {
