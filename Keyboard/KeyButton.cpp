@@ -139,7 +139,7 @@ std::optional<std::string> KeyButton::toggleKeyLabel() const {
     if (!target) {
         return std::nullopt;
     }
-    const bool cameFromLatin = previousLayer && previousLayer->kind() == KeyboardType::Kind::qwerty;
+    const bool cameFromLatin = previousLayer && previousLayer->kind() == keyboard::KeyboardType::Kind::qwerty;
     if (*target == "numbers") return ".?123";
     if (*target == "qwerty") return latinToggleLabel;
     if (*target == "main") return shavianToggleLabel;

@@ -26,7 +26,7 @@ struct KeyButton {
     ShiftState shiftState = ShiftState::base;
     bool isCapsLockActive = false;
     bool isCompact = false;
-    std::optional<KeyboardType> previousLayer =
+    std::optional<keyboard::KeyboardType> previousLayer =
         std::nullopt;  // the layer shown before this one, for the toggles' labels
     bool showKeyboardNameSplash = false;
     std::string keyboardName = {};

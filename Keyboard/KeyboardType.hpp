@@ -1,5 +1,6 @@
 // The kind of layer the keyboard shows: a Shavian layout's (carrying which layout), the numbers, or the
-// Latin letters.
+// Latin letters. In its own namespace: the core library's KeyboardType (the kind of the client's text
+// field) is a different type that the typing host's document brings along.
 #pragma once
 
 #include "Core/Settings/LayoutChoice.hpp"
@@ -8,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace velk {
+namespace velk::keyboard {
 
 class KeyboardType {
 public:
@@ -31,10 +32,10 @@ private:
     std::optional<LayoutChoice> layout_;
 };
 
-}  // namespace velk
+}  // namespace velk::keyboard
 
 // The case's index (0, 1, 2), then for a Shavian layer its layout choice.
 template <>
-struct std::hash<velk::KeyboardType> {
-    std::size_t operator()(const velk::KeyboardType& type) const noexcept;
+struct std::hash<velk::keyboard::KeyboardType> {
+    std::size_t operator()(const velk::keyboard::KeyboardType& type) const noexcept;
 };

@@ -58,10 +58,10 @@ TEST(KeyButton, SpecialKeysShowTheSymbolOfTheirState) {
 }
 
 TEST(KeyButton, LayerTogglesAreLabelledByWhereTheyGo) {
-    const auto shavian = KeyboardType::shavian(LayoutChoice::template_(UserSettings::KeyboardLayout::igc));
+    const auto shavian = keyboard::KeyboardType::shavian(LayoutChoice::template_(UserSettings::KeyboardLayout::igc));
     struct Case {
         std::optional<std::string> target;
-        std::optional<KeyboardType> previous;
+        std::optional<keyboard::KeyboardType> previous;
         std::optional<std::string> label;
         std::optional<std::string> afterwards;
     };
@@ -70,10 +70,10 @@ TEST(KeyButton, LayerTogglesAreLabelledByWhereTheyGo) {
         {"qwerty", std::nullopt, "ABC", "qwerty"},
         {"main", std::nullopt, "·𐑝𐑧𐑤𐑒", "main"},
         {"other-script", std::nullopt, std::nullopt, "other-script"},
-        {"other-script", KeyboardType::qwerty(), "·𐑝𐑧𐑤𐑒", "other-script"},
+        {"other-script", keyboard::KeyboardType::qwerty(), "·𐑝𐑧𐑤𐑒", "other-script"},
         {"other-script", shavian, "ABC", "other-script"},
         {"", std::nullopt, std::nullopt, "previous"},
-        {"", KeyboardType::qwerty(), "ABC", "previous"},
+        {"", keyboard::KeyboardType::qwerty(), "ABC", "previous"},
         {"", shavian, "·𐑝𐑧𐑤𐑒", "previous"},
         {"symbols", std::nullopt, std::nullopt, "symbols"},
         {std::nullopt, shavian, std::nullopt, std::nullopt},
