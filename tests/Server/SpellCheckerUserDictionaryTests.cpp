@@ -101,7 +101,7 @@ TEST(SpellCheckerUserDictionary, AddLearnsTheWordThroughEnchantAndHoldsItsStored
         SCOPED_TRACE(c.word);
         SpellCheckerFixture f;
         f.start();
-        ASSERT_TRUE(f.runUntil([&] { return true; }));
+        f.settle();
         EXPECT_EQ(f.dictionary->add(c.word), Words{c.stored});
         EXPECT_EQ(read(f.list("en_GB.dic")), std::string(c.word) + "\n");
         // Enchant's own write is read back to the same words.
@@ -151,7 +151,7 @@ TEST(SpellCheckerUserDictionary, RemoveUnlearnsTheStoredFormInEveryLanguageHoldi
 TEST(SpellCheckerUserDictionary, ListsEditedByAnotherProgramAreFollowed) {
     SpellCheckerFixture f;
     f.start();
-    ASSERT_TRUE(f.runUntil([&] { return true; }));
+    f.settle();
 
     write(f.list("en_GB.dic"), "Zyx\n");
     EXPECT_TRUE(f.observes({"Zyx"}));
