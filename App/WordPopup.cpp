@@ -37,8 +37,8 @@ QRect WordPopup::placement(const QRect& anchor, QSize size, const QRect& visible
 
 QWidget& WordPopup::panel() {
     if (!panel_) {
-        panel_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                                        Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+        panel_ = std::make_unique<QWidget>(
+            nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
         panel_->setObjectName("wordPopup");
         panel_->setFocusPolicy(Qt::NoFocus);
         panel_->setAttribute(Qt::WA_ShowWithoutActivating);
