@@ -59,7 +59,7 @@ private:
 
 }  // namespace
 
-SpellingChoices::SpellingChoices(std::vector<AutocompleteSuggestion> spellings, Choose choose, QWidget* parent)
+SpellingChoices::SpellingChoices(std::vector<AutocompleteSuggestion> spellings, const Choose& choose, QWidget* parent)
     : QWidget(parent) {
     setObjectName("spellingChoices");
     setFocusPolicy(Qt::NoFocus);

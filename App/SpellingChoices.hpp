@@ -17,7 +17,7 @@ class SpellingChoices : public QWidget {
 public:
     using Choose = std::function<void(const AutocompleteSuggestion&)>;
 
-    SpellingChoices(std::vector<AutocompleteSuggestion> spellings, Choose choose, QWidget* parent = nullptr);
+    SpellingChoices(std::vector<AutocompleteSuggestion> spellings, const Choose& choose, QWidget* parent = nullptr);
 
     // In the spellings' order.
     [[nodiscard]] std::vector<QAbstractButton*> buttons() const;
