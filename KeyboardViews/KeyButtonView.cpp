@@ -25,21 +25,6 @@ QString qText(const std::string& text) { return QString::fromStdString(text); }
 // Special legends stand this far above the cap's bottom.
 constexpr double specialLegendBottom = 8;
 
-// The symbol drawn at its size in one colour.
-QImage tintedSymbol(const SymbolImage& symbol, const QColor& color, double devicePixelRatio) {
-    QImage image = symbol.image(static_cast<int>(std::ceil(symbol.width() * devicePixelRatio)),
-                                static_cast<int>(std::ceil(symbol.height() * devicePixelRatio)));
-    if (image.isNull()) {
-        return image;
-    }
-    QPainter tint(&image);
-    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(image.rect(), color);
-    tint.end();
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
-}
-
 // Draws a line of text centred at `centre`, shrinking it to fit `roomWidth` down to `smallest` of its size.
 void drawCentredLine(QPainter& painter, const QString& text, QFont font, QPointF centre, double roomWidth,
                      double smallest) {
@@ -173,8 +158,8 @@ void KeyButtonView::paintSpecialLegend(QPainter& painter, const QRectF& cap) con
         if (!symbol || geometry.iconWidth <= 0) {
             return;
         }
-        const QImage image = tintedSymbol(*symbol, qColor(button_.specialGlyphColor(environment_.isDark)),
-                                          painter.device()->devicePixelRatioF());
+        const QImage image = symbol->tinted(qColor(button_.specialGlyphColor(environment_.isDark)),
+                                            painter.device()->devicePixelRatioF());
         const double room = cap.width() - 2 * geometry.horizontalInset;
         const double x = geometry.horizontalInset + (room - geometry.iconWidth) / 2;
         const double height = symbol->height() * geometry.iconWidth / std::max(symbol->width(), 1e-9);

@@ -54,6 +54,20 @@ QImage SymbolImage::image(int width, int height) const {
     return bitmap;
 }
 
+QImage SymbolImage::tinted(const QColor& color, double devicePixelRatio) const {
+    QImage tinted = image(static_cast<int>(std::ceil(width_ * devicePixelRatio)),
+                          static_cast<int>(std::ceil(height_ * devicePixelRatio)));
+    if (tinted.isNull()) {
+        return tinted;
+    }
+    QPainter tint(&tinted);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(tinted.rect(), color);
+    tint.end();
+    tinted.setDevicePixelRatio(devicePixelRatio);
+    return tinted;
+}
+
 std::optional<std::vector<std::uint8_t>> SymbolImage::alpha(int width, int height) const {
     const QImage bitmap = image(width, height);
     if (bitmap.isNull()) {

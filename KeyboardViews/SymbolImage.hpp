@@ -2,6 +2,7 @@
 // that name the program ships in Symbols/, so the key cap can measure where its ink lies.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
 
     // The symbol drawn at `width` by `height` pixels in black, for the views.
     [[nodiscard]] QImage image(int width, int height) const;
+    // The symbol drawn at its size in one colour, for a screen of that pixel ratio.
+    [[nodiscard]] QImage tinted(const QColor& color, double devicePixelRatio) const;
 
 private:
     SymbolImage(std::shared_ptr<QSvgRenderer> renderer, double width, double height);

@@ -1,11 +1,11 @@
 #include "App/RunningApp.hpp"
 #include "support/FakeWindowManager.hpp"
 #include "support/OffscreenApplication.hpp"
+#include "support/ProcessEventsUntil.hpp"
 #include "support/VirtualDisplay.hpp"
 
 #include <gtest/gtest.h>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -20,15 +20,7 @@ using testing::FakeWindowManager;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
-// Runs Qt's events until the condition holds, for at most two seconds.
-bool processUntil(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return condition();
-}
+using testing::processEventsUntil;
 
 // The application's notifications, as they are posted.
 struct Posted {
@@ -64,7 +56,7 @@ TEST_F(RunningAppOnX11, RemembersTheLastFocusedWindowOfAnotherApplication) {
     EXPECT_EQ(app->focusedApp, editor) << "at start";
 
     manager.focus(browser);
-    EXPECT_TRUE(processUntil([&] { return app->focusedApp == browser; })) << "when the focus moves";
+    EXPECT_TRUE(processEventsUntil([&] { return app->focusedApp == browser; })) << "when the focus moves";
 
     manager.focus(0);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -155,11 +147,11 @@ TEST(RunningApp, ActivatesItsForemostWindowThatTakesTheFocus) {
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
-    ASSERT_TRUE(processUntil([&] { return elsewhere.isActiveWindow(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return elsewhere.isActiveWindow(); }));
     elsewhere.hide();
 
     app.activate();
-    EXPECT_TRUE(processUntil([&] { return settings.isActiveWindow(); }));
+    EXPECT_TRUE(processEventsUntil([&] { return settings.isActiveWindow(); }));
     EXPECT_TRUE(app.isActive());
 }
 
