@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Gestures/ShiftKeyState.hpp"
-#include "Server/ModifierFlags.hpp"
+#include "Platform/Desktop/ModifierFlags.hpp"
 
 #include <cstdint>
 #include <functional>

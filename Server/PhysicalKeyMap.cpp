@@ -4,7 +4,7 @@
 #include "Core/Keys/KeyboardRow.hpp"
 #include "Core/Layouts/KeyboardLayout.hpp"
 #include "Server/USKeyTokensByKeyCode.hpp"
-#include "Server/VirtualKeyCode.hpp"
+#include "Platform/Desktop/VirtualKeyCode.hpp"
 
 #include <utility>
 

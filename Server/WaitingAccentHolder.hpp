@@ -2,7 +2,7 @@
 // next key typed in Latin mode without Control or Command and without an interruption in between.
 #pragma once
 
-#include "Server/ModifierFlags.hpp"
+#include "Platform/Desktop/ModifierFlags.hpp"
 #include "Server/WaitingAccent.hpp"
 
 #include <cstdint>

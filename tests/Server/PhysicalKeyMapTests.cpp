@@ -3,7 +3,7 @@
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/KeyboardLayout.hpp"
 #include "Core/Services/SilentLogger.hpp"
-#include "Server/VirtualKeyCode.hpp"
+#include "Platform/Desktop/VirtualKeyCode.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Server/VirtualKeyCode.hpp"
+#include "Platform/Desktop/VirtualKeyCode.hpp"
 
 #include <map>
 

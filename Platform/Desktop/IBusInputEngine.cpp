@@ -1,0 +1,165 @@
+#include "Platform/Desktop/IBusInputEngine.hpp"
+
+#include "Platform/Desktop/InputMenuProperties.hpp"
+
+#include <ibus.h>
+
+#include <string>
+#include <utility>
+
+namespace velk {
+
+IBusInputEngine::IBusInputEngine(IBusEngine* engine, const InputMethodHandlerFactory& makeHandler,
+                                 std::function<bool()> isISOKeyboard)
+    : engine_(IBUS_ENGINE(g_object_ref(engine))), isISOKeyboard_(std::move(isISOKeyboard)) {
+    g_signal_connect(engine_, "process-key-event", G_CALLBACK(onProcessKeyEvent), this);
+    g_signal_connect(engine_, "focus-in", G_CALLBACK(onFocusIn), this);
+    g_signal_connect(engine_, "focus-out", G_CALLBACK(onFocusOut), this);
+    g_signal_connect(engine_, "enable", G_CALLBACK(onEnable), this);
+    g_signal_connect(engine_, "disable", G_CALLBACK(onDisable), this);
+    g_signal_connect(engine_, "reset", G_CALLBACK(onReset), this);
+    g_signal_connect(engine_, "set-cursor-location", G_CALLBACK(onSetCursorLocation), this);
+    g_signal_connect(engine_, "set-content-type", G_CALLBACK(onSetContentType), this);
+    g_signal_connect(engine_, "set-surrounding-text", G_CALLBACK(onSetSurroundingText), this);
+    g_signal_connect(engine_, "property-activate", G_CALLBACK(onPropertyActivate), this);
+    handler_ = makeHandler(*this);
+}
+
+IBusInputEngine::~IBusInputEngine() {
+    g_signal_handlers_disconnect_by_data(engine_, this);
+    handler_.reset();
+    g_object_unref(engine_);
+}
+
+bool IBusInputEngine::reportsSurroundingText() const {
+    return (engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0 && surrounding_.has_value();
+}
+
+std::optional<InputMethodClient::Range> IBusInputEngine::selectedRange() const {
+    if (!reportsSurroundingText()) return std::nullopt;
+    return surrounding_->selectedRange();
+}
+
+std::optional<std::u16string> IBusInputEngine::text(Range range) const {
+    if (!reportsSurroundingText()) return std::nullopt;
+    return surrounding_->text(range);
+}
+
+bool IBusInputEngine::insertText(std::string_view text, std::optional<Range> replacing) {
+    if (replacing && replacing->length > 0) {
+        const std::optional<SurroundingText::Deletion> deletion =
+            reportsSurroundingText() ? surrounding_->deletion(*replacing) : std::nullopt;
+        if (!deletion) {
+            // Committing without the deletion would leave the replaced text beside the new one.
+            log_.error("The range to replace lies outside the client's text; nothing was sent");
+            return false;
+        }
+        ibus_engine_delete_surrounding_text(engine_, deletion->offset, deletion->count);
+    }
+    if (!text.empty()) {
+        const std::string copy(text);
+        ibus_engine_commit_text(engine_, ibus_text_new_from_string(copy.c_str()));
+    }
+    committedDuringKey_ = true;
+    return true;
+}
+
+std::optional<CaretRectangle> IBusInputEngine::caretRect() const { return caret_; }
+
+bool IBusInputEngine::isSecureInput() const { return secure_; }
+
+void IBusInputEngine::showMenu(InputMenu menu) {
+    if (menu == menu_) return;
+    menu_ = std::move(menu);
+    if (focused_) ibus_engine_register_properties(engine_, inputMenuProperties(menu_));
+}
+
+void IBusInputEngine::updateActivation() {
+    const bool active = focused_ && !disabled_;
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        handler_->activate();
+    } else {
+        translator_.forgetHeldKeys();
+        handler_->deactivate();
+    }
+}
+
+gboolean IBusInputEngine::onProcessKeyEvent(IBusEngine*, guint keyval, guint keycode, guint state, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    const std::optional<InputKeyEvent> event =
+        engine.translator_.translate(keyval, keycode, state, engine.isISOKeyboard_ && engine.isISOKeyboard_());
+    if (!event) return FALSE;
+    engine.committedDuringKey_ = false;
+    const bool consumed = engine.handler_->handleKey(*event);
+    const bool committed = std::exchange(engine.committedDuringKey_, false);
+    if (consumed) return TRUE;
+    if (committed && event->kind == InputKeyEvent::Kind::keyDown) {
+        // A key returned unhandled may overtake the commit on its way to the application; forwarded, it
+        // follows the commit on the same path.
+        ibus_engine_forward_key_event(engine.engine_, keyval, keycode, state);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void IBusInputEngine::onFocusIn(IBusEngine*, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    engine.focused_ = true;
+    // Asks the client to report its text around the caret from now on.
+    ibus_engine_get_surrounding_text(engine.engine_, nullptr, nullptr, nullptr);
+    // The desktop shows the properties of the focused engine, so they are given again at each focus.
+    ibus_engine_register_properties(engine.engine_, inputMenuProperties(engine.menu_));
+    engine.updateActivation();
+}
+
+void IBusInputEngine::onFocusOut(IBusEngine*, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    engine.focused_ = false;
+    engine.updateActivation();
+}
+
+void IBusInputEngine::onEnable(IBusEngine*, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    engine.disabled_ = false;
+    ibus_engine_get_surrounding_text(engine.engine_, nullptr, nullptr, nullptr);
+    engine.updateActivation();
+}
+
+void IBusInputEngine::onDisable(IBusEngine*, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    engine.disabled_ = true;
+    engine.updateActivation();
+}
+
+void IBusInputEngine::onReset(IBusEngine*, gpointer self) { static_cast<IBusInputEngine*>(self)->handler_->reset(); }
+
+void IBusInputEngine::onSetCursorLocation(IBusEngine*, gint x, gint y, gint w, gint h, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    const CaretRectangle caret{x, y, w, h};
+    if (engine.caret_ == caret) return;
+    engine.caret_ = caret;
+    engine.handler_->caretMoved(caret);
+}
+
+void IBusInputEngine::onSetContentType(IBusEngine*, guint purpose, guint, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    const bool secure = purpose == IBUS_INPUT_PURPOSE_PASSWORD || purpose == IBUS_INPUT_PURPOSE_PIN;
+    if (secure == engine.secure_) return;
+    engine.secure_ = secure;
+    engine.handler_->secureInputChanged(secure);
+}
+
+void IBusInputEngine::onSetSurroundingText(IBusEngine*, IBusText* text, guint cursor, guint anchor, gpointer self) {
+    auto& engine = *static_cast<IBusInputEngine*>(self);
+    const gchar* utf8 = text ? ibus_text_get_text(text) : nullptr;
+    engine.surrounding_.emplace(utf8 ? utf8 : "", cursor, anchor);
+}
+
+void IBusInputEngine::onPropertyActivate(IBusEngine*, const gchar* name, guint state, gpointer self) {
+    if (name == nullptr) return;
+    static_cast<IBusInputEngine*>(self)->handler_->activateMenuItem(name, state == PROP_STATE_CHECKED);
+}
+
+}  // namespace velk

@@ -1,0 +1,69 @@
+// One IBus engine object: the input method in one input context. It turns the context's signals into
+// calls of its handler and serves as the handler's client.
+#pragma once
+
+#include "Platform/Desktop/InputKeyTranslator.hpp"
+#include "Platform/Desktop/InputMethodClient.hpp"
+#include "Platform/Desktop/InputMethodHandler.hpp"
+#include "Platform/Foundation/Log.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <glib.h>
+
+typedef struct _IBusEngine IBusEngine;
+typedef struct _IBusText IBusText;
+
+namespace velk {
+
+// Owned by the server, which drops it when IBus destroys the engine object. Main thread only.
+class IBusInputEngine final : public InputMethodClient {
+public:
+    // Takes a reference on the engine object and makes the handler over this client.
+    IBusInputEngine(IBusEngine* engine, const InputMethodHandlerFactory& makeHandler,
+                    std::function<bool()> isISOKeyboard);
+    ~IBusInputEngine() override;
+
+    [[nodiscard]] std::optional<Range> selectedRange() const override;
+    [[nodiscard]] std::optional<std::u16string> text(Range range) const override;
+    bool insertText(std::string_view text, std::optional<Range> replacing) override;
+    [[nodiscard]] std::optional<CaretRectangle> caretRect() const override;
+    [[nodiscard]] bool isSecureInput() const override;
+    void showMenu(InputMenu menu) override;
+
+private:
+    static gboolean onProcessKeyEvent(IBusEngine*, guint keyval, guint keycode, guint state, gpointer self);
+    static void onFocusIn(IBusEngine*, gpointer self);
+    static void onFocusOut(IBusEngine*, gpointer self);
+    static void onEnable(IBusEngine*, gpointer self);
+    static void onDisable(IBusEngine*, gpointer self);
+    static void onReset(IBusEngine*, gpointer self);
+    static void onSetCursorLocation(IBusEngine*, gint x, gint y, gint w, gint h, gpointer self);
+    static void onSetContentType(IBusEngine*, guint purpose, guint hints, gpointer self);
+    static void onSetSurroundingText(IBusEngine*, IBusText* text, guint cursor, guint anchor, gpointer self);
+    static void onPropertyActivate(IBusEngine*, const gchar* name, guint state, gpointer self);
+
+    // Tells the handler when focus and enabling together change whether this context is served.
+    void updateActivation();
+    [[nodiscard]] bool reportsSurroundingText() const;
+
+    IBusEngine* engine_;
+    std::function<bool()> isISOKeyboard_;
+    InputKeyTranslator translator_;
+    std::unique_ptr<InputMethodHandler> handler_;
+    Log log_{logSubsystem, "IBusInputEngine"};
+    bool focused_ = false;
+    // IBus enables an engine when it is chosen for a context; only a later disable turns it off.
+    bool disabled_ = false;
+    bool active_ = false;
+    bool secure_ = false;
+    // Set while a key is being handled, once something was committed for it.
+    bool committedDuringKey_ = false;
+    std::optional<SurroundingText> surrounding_;
+    std::optional<CaretRectangle> caret_;
+    InputMenu menu_;
+};
+
+}  // namespace velk
