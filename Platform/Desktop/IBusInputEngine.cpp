@@ -95,9 +95,11 @@ gboolean IBusInputEngine::onProcessKeyEvent(IBusEngine*, guint keyval, guint key
     const bool consumed = engine.handler_->handleKey(*event);
     const bool committed = std::exchange(engine.committedDuringKey_, false);
     if (consumed) return TRUE;
-    if (committed && event->kind == InputKeyEvent::Kind::keyDown) {
-        // A key returned unhandled may overtake the commit on its way to the application; forwarded, it
-        // follows the commit on the same path.
+    // A key returned unhandled to a client that processes keys asynchronously may overtake the commit made
+    // for it; forwarded, it follows the commit. Clients that process keys synchronously ask not to have
+    // keys forwarded in place of an answer.
+    const bool synchronous = (engine.engine_->client_capabilities & IBUS_CAP_SYNC_PROCESS_KEY) != 0;
+    if (committed && !synchronous && event->kind == InputKeyEvent::Kind::keyDown) {
         ibus_engine_forward_key_event(engine.engine_, keyval, keycode, state);
         return TRUE;
     }

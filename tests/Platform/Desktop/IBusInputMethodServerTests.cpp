@@ -1,0 +1,262 @@
+#include "Platform/Desktop/IBusInputMethodServer.hpp"
+#include "support/ChildProgram.hpp"
+#include "support/PrivateIBusDaemon.hpp"
+#include "support/TemporaryDirectory.hpp"
+#include "support/VirtualDisplay.hpp"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <ibus.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velk {
+namespace {
+
+// Turns the GLib main loop, which carries the engine's calls, until `done` holds or the time is up.
+bool runUntil(const std::function<bool()>& done, int milliseconds = 10000) {
+    const gint64 end = g_get_monotonic_time() + gint64{milliseconds} * 1000;
+    while (!done()) {
+        if (g_get_monotonic_time() > end) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    return true;
+}
+
+// Runs a program to its end while the main loop turns, so the engine answers the keys it sends. Stopped by
+// its pid if it outlasts the time.
+std::optional<int> runToEnd(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    GPid pid = 0;
+    GError* error = nullptr;
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD),
+                       nullptr, nullptr, &pid, &error)) {
+        ADD_FAILURE() << "could not start " << arguments[0] << ": " << error->message;
+        g_error_free(error);
+        return std::nullopt;
+    }
+    std::optional<int> status;
+    g_child_watch_add(
+        pid, [](GPid, gint waitStatus, gpointer result) { *static_cast<std::optional<int>*>(result) = waitStatus; },
+        &status);
+    if (!runUntil([&] { return status.has_value(); }, 20000)) {
+        kill(pid, SIGKILL);
+        runUntil([&] { return status.has_value(); });
+        ADD_FAILURE() << arguments[0] << " did not finish";
+        return std::nullopt;
+    }
+    return WIFEXITED(*status) ? std::optional<int>(WEXITSTATUS(*status)) : std::nullopt;
+}
+
+bool onPath(const std::string& program) {
+    gchar* found = g_find_program_in_path(program.c_str());
+    g_free(found);
+    return found != nullptr;
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The processes whose parent is this test: every one it started and, as it is their reaper, every one they
+// left behind.
+std::vector<pid_t> childrenOfThisProcess() {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::istringstream stat(contents(entry.path() / "stat"));
+        std::string pid, command, state;
+        pid_t parent = 0;
+        // The command is in parentheses and may hold spaces; the fields after it are plain.
+        std::getline(stat, pid, ' ');
+        std::getline(stat, command, ')');
+        stat >> state >> parent;
+        if (parent == getpid()) children.push_back(std::stoi(pid));
+    }
+    return children;
+}
+
+// What the test handlers were asked, shared by all of them.
+struct Record {
+    std::vector<std::string> events;
+    int liveHandlers = 0;
+    bool active = false;
+};
+
+// Types Shavian for some keys, edits the text before the caret for another, and declines the rest:
+//   a → commits 𐑨; b → commits 𐑚 and declines the key, which must then reach the client after the commit;
+//   c → replaces the character before the caret by 𐑒; Return → commits "." and declines the key;
+//   any other key is declined.
+class TestHandler final : public InputMethodHandler {
+public:
+    TestHandler(InputMethodClient& client, Record& record) : client_(client), record_(record) {
+        ++record_.liveHandlers;
+    }
+    ~TestHandler() override { --record_.liveHandlers; }
+
+    void activate() override {
+        record_.active = true;
+        record_.events.push_back("activate");
+    }
+    void deactivate() override {
+        record_.active = false;
+        record_.events.push_back("deactivate");
+    }
+    bool handleKey(const InputKeyEvent& event) override {
+        if (event.kind == InputKeyEvent::Kind::modifiersChanged) {
+            record_.events.push_back("modifiers " + std::to_string(event.modifiers));
+            return false;
+        }
+        record_.events.push_back("key " + (event.keyCode ? std::to_string(*event.keyCode) : std::string("none")) +
+                                 (event.isRepeat ? " repeat" : ""));
+        switch (event.keyCode.value_or(0xFFFF)) {
+            case 0:
+                return client_.insertText("𐑨", std::nullopt);
+            case 11:
+                client_.insertText("𐑚", std::nullopt);
+                return false;
+            case 8:
+                return replaceCharacterBeforeCaret("𐑒");
+            case 36:
+                client_.insertText(".", std::nullopt);
+                return false;
+            default:
+                return false;
+        }
+    }
+    void reset() override {}
+    void caretMoved(CaretRectangle) override {}
+    void secureInputChanged(bool) override {}
+    void activateMenuItem(std::string_view, bool) override {}
+
+private:
+    bool replaceCharacterBeforeCaret(std::string_view text) {
+        const std::optional<InputMethodClient::Range> selection = client_.selectedRange();
+        if (!selection || selection->location == 0) {
+            record_.events.push_back("no text before the caret");
+            return true;
+        }
+        // A Shavian letter takes two units: the last unit before the caret is then its low surrogate.
+        const std::optional<std::u16string> last = client_.text({selection->location - 1, 1});
+        const bool pair = last && !last->empty() && (*last)[0] >= 0xDC00 && (*last)[0] <= 0xDFFF;
+        const std::size_t length = pair ? 2 : 1;
+        if (!client_.insertText(text, InputMethodClient::Range{selection->location - length, length})) {
+            record_.events.push_back("replacement refused");
+        }
+        return true;
+    }
+
+    InputMethodClient& client_;
+    Record& record_;
+};
+
+constexpr const char* componentName = "io.tarvo.VelkKeys";
+constexpr const char* engineName = "velk-keys";
+
+TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOrderTyped) {
+    for (const char* program : {"Xvfb", "ibus-daemon", "xdotool", "/usr/bin/python3"}) {
+        ASSERT_TRUE(onPath(program)) << program << " is missing: scripts/setup installs it";
+    }
+    ASSERT_EQ(runToEnd({"/usr/bin/python3", "-c",
+                        "import gi; gi.require_version('Gtk', '3.0'); from gi.repository import Gtk"}),
+              0)
+        << "GTK 3 for Python is missing: scripts/setup installs python3-gi and gir1.2-gtk-3.0";
+    ASSERT_TRUE(std::filesystem::exists("/usr/lib/x86_64-linux-gnu/gtk-3.0/3.0.0/immodules/im-ibus.so"))
+        << "GTK's IBus input module is missing: scripts/setup installs ibus-gtk3";
+    // Whatever the daemon or the client leaves running is handed to this process, so the end can tell.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    {
+        testing::VirtualDisplay display;
+        setenv("DISPLAY", display.name().c_str(), 1);
+        testing::PrivateIBusDaemon daemon({VELK_IBUS_COMPONENT});
+        Record record;
+        bool disconnected = false;
+        auto server = std::make_unique<IBusInputMethodServer>(IBusInputMethodServer::Options{
+            componentName, engineName,
+            [&record](InputMethodClient& client) { return std::make_unique<TestHandler>(client, record); },
+            [] { return false; }, [&disconnected] { disconnected = true; }});
+
+        testing::TemporaryDirectory folder;
+        const std::filesystem::path textFile = folder.path() / "entry.txt";
+        auto client = std::make_unique<testing::ChildProgram>(std::vector<std::string>{
+            "/usr/bin/python3", std::string(VELK_TEST_FIXTURES) + "/ibus/entry-window.py", textFile.string()});
+        const std::string window = client->firstLine();
+        ASSERT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window}), 0);
+
+        // The engine is chosen for the focused field, as `ibus engine velk-keys` does.
+        IBusBus* bus = ibus_bus_new();
+        std::optional<bool> chosen;
+        ibus_bus_set_global_engine_async(
+            bus, engineName, 5000, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer answer) {
+                *static_cast<std::optional<bool>*>(answer) =
+                    ibus_bus_set_global_engine_async_finish(IBUS_BUS(source), result, nullptr);
+            },
+            &chosen);
+        ASSERT_TRUE(runUntil([&] { return chosen.has_value(); })) << "the daemon did not answer";
+        ASSERT_TRUE(*chosen) << "the daemon did not take the engine from the component file";
+        ASSERT_TRUE(runUntil([&] { return record.active; })) << "the engine was never activated";
+        EXPECT_EQ(record.liveHandlers, 1) << "one handler for the one input context";
+
+        // Typed at a person's pace: each key's text, a replacement of a two-unit letter by the surrounding
+        // text, and declined keys behind the commits made for them.
+        ASSERT_EQ(runToEnd({"xdotool", "key", "--window", window, "--delay", "80", "a", "c", "b", "x", "Return"}), 0);
+        std::string expected = "𐑒𐑚bx.⏎";
+        EXPECT_TRUE(runUntil([&] { return contents(textFile) == expected; }, 5000))
+            << "the field holds \"" << contents(textFile) << "\"";
+        const std::vector<std::string> keys(std::find(record.events.begin(), record.events.end(), "key 0"),
+                                            record.events.end());
+        EXPECT_EQ(keys, (std::vector<std::string>{"key 0", "key 8", "key 11", "key 7", "key 36"}))
+            << "one key-down per key, releases dropped";
+
+        // Typed fast, at xdotool's own pace: a declined key must still come after the commit of its own key
+        // and of the keys before.
+        ASSERT_EQ(runToEnd({"xdotool", "key", "--window", window, "--delay", "12", "b", "b", "a", "b", "Return", "b",
+                            "a", "x", "b"}),
+                  0);
+        expected += "𐑚b𐑚b𐑨𐑚b.⏎𐑚b𐑨x𐑚b";
+        EXPECT_TRUE(runUntil([&] { return contents(textFile) == expected; }, 5000))
+            << "the field holds \"" << contents(textFile) << "\"";
+
+        // The client going away ends its activation (the daemon keeps the chosen engine for what takes focus
+        // next, its own stand-in context here).
+        const auto deactivations = [&] { return std::count(record.events.begin(), record.events.end(), "deactivate"); };
+        const auto before = deactivations();
+        client.reset();
+        EXPECT_TRUE(runUntil([&] { return deactivations() > before; })) << "a closed client's engine stays active";
+
+        // The daemon going away is told, so that a program the daemon started can end.
+        daemon.stop();
+        EXPECT_TRUE(runUntil([&] { return disconnected; })) << "the end of the daemon's bus went unnoticed";
+        g_object_unref(bus);
+        server.reset();
+    }
+    runUntil([] { return childrenOfThisProcess().empty(); }, 3000);
+    const std::vector<pid_t> left = childrenOfThisProcess();
+    std::string names;
+    for (const pid_t pid : left) {
+        names += " " + contents("/proc/" + std::to_string(pid) + "/comm");
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    EXPECT_TRUE(left.empty()) << "left running:" << names;
+}
+
+}  // namespace
+}  // namespace velk
