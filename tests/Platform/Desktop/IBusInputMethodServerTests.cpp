@@ -225,9 +225,10 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
         EXPECT_EQ(keys, (std::vector<std::string>{"key 0", "key 8", "key 11", "key 7", "key 36"}))
             << "one key-down per key, releases dropped";
 
-        // Typed fast, at xdotool's own pace: a declined key must still come after the commit of its own key
-        // and of the keys before.
-        ASSERT_EQ(runToEnd({"xdotool", "key", "--window", window, "--delay", "12", "b", "b", "a", "b", "Return", "b",
+        // Typed briskly, 30 ms apart: a declined key must still come after the commit of its own key and of
+        // the keys before. (Much faster, a few milliseconds apart, GTK lets later keys' commits overtake a key
+        // it was handed back, whether returned or forwarded.)
+        ASSERT_EQ(runToEnd({"xdotool", "key", "--window", window, "--delay", "30", "b", "b", "a", "b", "Return", "b",
                             "a", "x", "b"}),
                   0);
         expected += "𐑚b𐑚b𐑨𐑚b.⏎𐑚b𐑨x𐑚b";
