@@ -69,9 +69,14 @@ std::optional<CaretRectangle> IBusInputEngine::caretRect() const { return caret_
 bool IBusInputEngine::isSecureInput() const { return secure_; }
 
 void IBusInputEngine::showMenu(InputMenu menu) {
-    if (menu == menu_) return;
+    if (menu == menu_ && menuRegistered_) return;
     menu_ = std::move(menu);
-    if (focused_) ibus_engine_register_properties(engine_, inputMenuProperties(menu_));
+    if (focused_) registerMenu();
+}
+
+void IBusInputEngine::registerMenu() {
+    ibus_engine_register_properties(engine_, inputMenuProperties(menu_));
+    menuRegistered_ = true;
 }
 
 void IBusInputEngine::updateActivation() {
@@ -111,14 +116,16 @@ void IBusInputEngine::onFocusIn(IBusEngine*, gpointer self) {
     engine.focused_ = true;
     // Asks the client to report its text around the caret from now on.
     ibus_engine_get_surrounding_text(engine.engine_, nullptr, nullptr, nullptr);
-    // The desktop shows the properties of the focused engine, so they are given again at each focus.
-    ibus_engine_register_properties(engine.engine_, inputMenuProperties(engine.menu_));
     engine.updateActivation();
+    // The desktop shows the properties of the focused engine, so they are given again at each focus, unless
+    // the handler just showed its menu on activation.
+    if (!engine.menuRegistered_) engine.registerMenu();
 }
 
 void IBusInputEngine::onFocusOut(IBusEngine*, gpointer self) {
     auto& engine = *static_cast<IBusInputEngine*>(self);
     engine.focused_ = false;
+    engine.menuRegistered_ = false;
     engine.updateActivation();
 }
 

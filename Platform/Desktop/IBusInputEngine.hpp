@@ -48,6 +48,7 @@ private:
     // Tells the handler when focus and enabling together change whether this context is served.
     void updateActivation();
     [[nodiscard]] bool reportsSurroundingText() const;
+    void registerMenu();
 
     IBusEngine* engine_;
     std::function<bool()> isISOKeyboard_;
@@ -64,6 +65,8 @@ private:
     std::optional<SurroundingText> surrounding_;
     std::optional<CaretRectangle> caret_;
     InputMenu menu_;
+    // The menu was given to IBus since this context last gained focus.
+    bool menuRegistered_ = false;
 };
 
 }  // namespace velk

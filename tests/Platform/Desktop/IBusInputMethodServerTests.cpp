@@ -92,6 +92,20 @@ std::vector<pid_t> childrenOfThisProcess() {
     return children;
 }
 
+// Chooses the engine for the focused input context, as `ibus engine velk-keys` does. The main loop turns
+// meanwhile: the daemon asks this process's factory for the engine before it answers.
+bool chooseEngine(IBusBus* bus, const char* name) {
+    std::optional<bool> chosen;
+    ibus_bus_set_global_engine_async(
+        bus, name, 5000, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer answer) {
+            *static_cast<std::optional<bool>*>(answer) =
+                ibus_bus_set_global_engine_async_finish(IBUS_BUS(source), result, nullptr);
+        },
+        &chosen);
+    return runUntil([&] { return chosen.has_value(); }) && *chosen;
+}
+
 // What the test handlers were asked, shared by all of them.
 struct Record {
     std::vector<std::string> events;
@@ -199,18 +213,8 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
         const std::string window = client->firstLine();
         ASSERT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window}), 0);
 
-        // The engine is chosen for the focused field, as `ibus engine velk-keys` does.
         IBusBus* bus = ibus_bus_new();
-        std::optional<bool> chosen;
-        ibus_bus_set_global_engine_async(
-            bus, engineName, 5000, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer answer) {
-                *static_cast<std::optional<bool>*>(answer) =
-                    ibus_bus_set_global_engine_async_finish(IBUS_BUS(source), result, nullptr);
-            },
-            &chosen);
-        ASSERT_TRUE(runUntil([&] { return chosen.has_value(); })) << "the daemon did not answer";
-        ASSERT_TRUE(*chosen) << "the daemon did not take the engine from the component file";
+        ASSERT_TRUE(chooseEngine(bus, engineName)) << "the daemon did not take the engine from the component file";
         ASSERT_TRUE(runUntil([&] { return record.active; })) << "the engine was never activated";
         EXPECT_EQ(record.liveHandlers, 1) << "one handler for the one input context";
 
@@ -257,6 +261,125 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
         waitpid(pid, nullptr, 0);
     }
     EXPECT_TRUE(left.empty()) << "left running:" << names;
+}
+
+// Shows a menu of two layouts, a toggle and a command, and checks what it is told.
+class MenuHandler final : public InputMethodHandler {
+public:
+    MenuHandler(InputMethodClient& client, Record& record) : client_(client), record_(record) {}
+
+    void activate() override {
+        record_.active = true;
+        show();
+    }
+    void deactivate() override { record_.active = false; }
+    bool handleKey(const InputKeyEvent& event) override {
+        if (event.kind != InputKeyEvent::Kind::keyDown) return false;
+        record_.events.push_back(client_.selectedRange() ? "reports text" : "reports no text");
+        return client_.insertText("𐑨", std::nullopt);
+    }
+    void reset() override { record_.events.push_back("reset"); }
+    void caretMoved(CaretRectangle caret) override {
+        record_.events.push_back("caret " + std::to_string(caret.x) + "," + std::to_string(caret.y) + " " +
+                                 std::to_string(caret.width) + "x" + std::to_string(caret.height));
+    }
+    void secureInputChanged(bool isSecure) override {
+        record_.events.push_back(std::string(isSecure ? "secure" : "not secure") +
+                                 (client_.isSecureInput() == isSecure ? "" : ", but the client says otherwise"));
+    }
+    void activateMenuItem(std::string_view key, bool checked) override {
+        record_.events.push_back("chose " + std::string(key) + (checked ? " checked" : " unchecked"));
+        if (key.starts_with("layout-")) {
+            layout_ = std::string(key);
+            show();
+        }
+    }
+
+private:
+    void show() {
+        using Kind = InputMenuItem::Kind;
+        client_.showMenu({{Kind::radio, "layout-a", "A", layout_ == "layout-a", true},
+                          {Kind::radio, "layout-b", "B", layout_ == "layout-b", true},
+                          {Kind::separator, "", "", false, true},
+                          {Kind::toggle, "viewer", "Show Keyboard Viewer", false, true},
+                          {Kind::command, "settings", "Settings…", false, true}});
+    }
+
+    InputMethodClient& client_;
+    Record& record_;
+    std::string layout_ = "layout-a";
+};
+
+// The keys and check marks of a registered property list, as "layout-a* layout-b separator-1 …".
+std::string describe(IBusPropList* list) {
+    std::string text;
+    IBusProperty* property = nullptr;
+    for (guint i = 0; (property = ibus_prop_list_get(list, i)) != nullptr; ++i) {
+        text += (i ? " " : "") + std::string(ibus_property_get_key(property)) +
+                (ibus_property_get_state(property) == PROP_STATE_CHECKED ? "*" : "");
+    }
+    return text;
+}
+
+TEST(IBusInputMethodServer, AContextsMenuCaretContentTypeAndMissingTextReachItsHandler) {
+    ASSERT_TRUE(onPath("ibus-daemon")) << "ibus-daemon is missing: scripts/setup installs it";
+    testing::PrivateIBusDaemon daemon({VELK_IBUS_COMPONENT});
+    Record record;
+    auto server = std::make_unique<IBusInputMethodServer>(IBusInputMethodServer::Options{
+        componentName, engineName,
+        [&record](InputMethodClient& client) { return std::make_unique<MenuHandler>(client, record); },
+        [] { return false; }, [] {}});
+
+    // A client of this test's own that shows properties but reports no surrounding text.
+    IBusBus* bus = ibus_bus_new();
+    IBusInputContext* context = ibus_bus_create_input_context(bus, "velk-test");
+    ASSERT_NE(context, nullptr);
+    std::vector<std::string> menus;
+    std::string committed;
+    g_signal_connect(context, "register-properties",
+                     G_CALLBACK(+[](IBusInputContext*, IBusPropList* list, gpointer shown) {
+                         static_cast<std::vector<std::string>*>(shown)->push_back(describe(list));
+                     }),
+                     &menus);
+    g_signal_connect(context, "commit-text", G_CALLBACK(+[](IBusInputContext*, IBusText* text, gpointer sent) {
+                         *static_cast<std::string*>(sent) += ibus_text_get_text(text);
+                     }),
+                     &committed);
+    ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_PROPERTY);
+    ibus_input_context_focus_in(context);
+    ASSERT_TRUE(chooseEngine(bus, engineName));
+    // The daemon clears the properties of a context whose engine changes; the handler's menu follows.
+    const auto shows = [&](const std::string& menu) {
+        return runUntil([&] { return !menus.empty() && menus.back() == menu; }, 5000);
+    };
+    EXPECT_TRUE(shows("layout-a* layout-b separator-1 viewer settings")) << "no menu was shown";
+    EXPECT_TRUE(record.active);
+
+    // A radio item chosen in the menu reaches the handler, and the changed menu is shown again.
+    ibus_input_context_property_activate(context, "layout-b", PROP_STATE_CHECKED);
+    EXPECT_TRUE(shows("layout-a layout-b* separator-1 viewer settings")) << "the changed menu was not shown again";
+
+    ibus_input_context_set_cursor_location(context, 10, 20, 2, 16);
+    ibus_input_context_set_content_type(context, IBUS_INPUT_PURPOSE_PASSWORD, 0);
+    ibus_input_context_reset(context);
+    std::optional<bool> consumed;
+    ibus_input_context_process_key_event_async(
+        context, IBUS_KEY_a, 30, 0, -1, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer answer) {
+            *static_cast<std::optional<bool>*>(answer) =
+                ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
+        },
+        &consumed);
+    ASSERT_TRUE(runUntil([&] { return consumed.has_value() && committed == "𐑨"; }))
+        << "the key's commit did not arrive";
+    EXPECT_TRUE(*consumed);
+    const std::vector<std::string> expected{"chose layout-b checked", "caret 10,20 2x16", "secure", "reset",
+                                            "reports no text"};
+    EXPECT_EQ(record.events, expected);
+
+    g_object_unref(context);
+    g_object_unref(bus);
+    server.reset();
 }
 
 }  // namespace
