@@ -46,21 +46,27 @@ std::optional<std::u16string> IBusInputEngine::text(Range range) const {
 }
 
 bool IBusInputEngine::insertText(std::string_view text, std::optional<Range> replacing) {
-    if (replacing && replacing->length > 0) {
+    bool sent = false;
+    if (replacing && (replacing->length > 0 || reportsSurroundingText())) {
         const std::optional<SurroundingText::Deletion> deletion =
             reportsSurroundingText() ? surrounding_->deletion(*replacing) : std::nullopt;
-        if (!deletion) {
-            // Committing without the deletion would leave the replaced text beside the new one.
-            log_.error("The range to replace lies outside the client's text; nothing was sent");
+        // Committing without the deletion would leave the replaced text beside the new one, and IBus can
+        // commit only at the caret.
+        if (!deletion || (deletion->count == 0 && deletion->offset != 0)) {
+            log_.error("The range to replace lies outside the client's text or away from its caret; nothing was sent");
             return false;
         }
-        ibus_engine_delete_surrounding_text(engine_, deletion->offset, deletion->count);
+        if (deletion->count > 0) {
+            ibus_engine_delete_surrounding_text(engine_, deletion->offset, deletion->count);
+            sent = true;
+        }
     }
     if (!text.empty()) {
         const std::string copy(text);
         ibus_engine_commit_text(engine_, ibus_text_new_from_string(copy.c_str()));
+        sent = true;
     }
-    committedDuringKey_ = true;
+    committedDuringKey_ = committedDuringKey_ || sent;
     return true;
 }
 

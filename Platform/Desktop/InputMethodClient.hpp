@@ -42,7 +42,7 @@ public:
     [[nodiscard]] virtual std::optional<std::u16string> text(Range range) const = 0;
     // Puts the text in place of the range (with none, in place of the selection): the range is deleted
     // around the caret, then the text committed. False, and nothing sent, when the range cannot be deleted
-    // (outside the reported window, or cutting a code point).
+    // (outside the reported window, cutting a code point, or an empty range away from the caret).
     virtual bool insertText(std::string_view text, std::optional<Range> replacing) = 0;
     // The caret as last reported; none before the client reported one.
     [[nodiscard]] virtual std::optional<CaretRectangle> caretRect() const = 0;

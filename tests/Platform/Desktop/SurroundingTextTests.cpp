@@ -60,6 +60,8 @@ TEST(SurroundingText, ARangeIsDeletedInCodePointsAroundTheCaret) {
         {"the selection with the letter before it, caret at its end", 3, 2, {1, 4}, Deletion{-2, 2}},
         {"the selection with the letter before it, caret at its start", 2, 3, {1, 4}, Deletion{-1, 2}},
         {"after the caret", 1, 1, {3, 2}, Deletion{1, 1}},
+        {"an empty range at the caret", 3, 3, {5, 0}, Deletion{0, 0}},
+        {"an empty range before the caret", 3, 3, {3, 0}, Deletion{-1, 0}},
         {"a range that starts inside a pair", 3, 3, {2, 3}, std::nullopt},
         {"a range that ends inside a pair", 3, 3, {1, 3}, std::nullopt},
         {"a range past the text", 3, 3, {7, 2}, std::nullopt},
