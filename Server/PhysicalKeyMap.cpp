@@ -3,8 +3,8 @@
 #include "Core/Keys/KeyboardConditions.hpp"
 #include "Core/Keys/KeyboardRow.hpp"
 #include "Core/Layouts/KeyboardLayout.hpp"
-#include "Server/USKeyTokensByKeyCode.hpp"
 #include "Platform/Desktop/VirtualKeyCode.hpp"
+#include "Server/USKeyTokensByKeyCode.hpp"
 
 #include <utility>
 
