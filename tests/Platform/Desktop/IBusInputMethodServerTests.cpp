@@ -263,10 +263,11 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
     EXPECT_TRUE(left.empty()) << "left running:" << names;
 }
 
-// Shows a menu of two layouts, a toggle and a command, and checks what it is told.
-class MenuHandler final : public InputMethodHandler {
+// Shows a menu of two layouts, a toggle and a command; commits 𐑨 for a, and 𐑚 for b before declining it;
+// records what it is told.
+class ContextHandler final : public InputMethodHandler {
 public:
-    MenuHandler(InputMethodClient& client, Record& record) : client_(client), record_(record) {}
+    ContextHandler(InputMethodClient& client, Record& record) : client_(client), record_(record) {}
 
     void activate() override {
         record_.active = true;
@@ -275,6 +276,12 @@ public:
     void deactivate() override { record_.active = false; }
     bool handleKey(const InputKeyEvent& event) override {
         if (event.kind != InputKeyEvent::Kind::keyDown) return false;
+        if (event.keyCode == 11) {
+            // Commits, then declines the key.
+            client_.insertText("𐑚", std::nullopt);
+            return false;
+        }
+        if (event.keyCode != 0) return false;
         record_.events.push_back(client_.selectedRange() ? "reports text" : "reports no text");
         return client_.insertText("𐑨", std::nullopt);
     }
@@ -321,13 +328,13 @@ std::string describe(IBusPropList* list) {
     return text;
 }
 
-TEST(IBusInputMethodServer, AContextsMenuCaretContentTypeAndMissingTextReachItsHandler) {
+TEST(IBusInputMethodServer, AContextGetsTheMenuCommitsAndForwardedKeysAndItsStateReachesTheHandler) {
     ASSERT_TRUE(onPath("ibus-daemon")) << "ibus-daemon is missing: scripts/setup installs it";
     testing::PrivateIBusDaemon daemon({VELK_IBUS_COMPONENT});
     Record record;
     auto server = std::make_unique<IBusInputMethodServer>(IBusInputMethodServer::Options{
         componentName, engineName,
-        [&record](InputMethodClient& client) { return std::make_unique<MenuHandler>(client, record); },
+        [&record](InputMethodClient& client) { return std::make_unique<ContextHandler>(client, record); },
         [] { return false; }, [] {}});
 
     // A client of this test's own that shows properties but reports no surrounding text.
@@ -335,16 +342,21 @@ TEST(IBusInputMethodServer, AContextsMenuCaretContentTypeAndMissingTextReachItsH
     IBusInputContext* context = ibus_bus_create_input_context(bus, "velk-test");
     ASSERT_NE(context, nullptr);
     std::vector<std::string> menus;
-    std::string committed;
     g_signal_connect(context, "register-properties",
                      G_CALLBACK(+[](IBusInputContext*, IBusPropList* list, gpointer shown) {
                          static_cast<std::vector<std::string>*>(shown)->push_back(describe(list));
                      }),
                      &menus);
+    std::vector<std::string> received;
     g_signal_connect(context, "commit-text", G_CALLBACK(+[](IBusInputContext*, IBusText* text, gpointer sent) {
-                         *static_cast<std::string*>(sent) += ibus_text_get_text(text);
+                         static_cast<std::vector<std::string>*>(sent)->push_back(ibus_text_get_text(text));
                      }),
-                     &committed);
+                     &received);
+    g_signal_connect(context, "forward-key-event",
+                     G_CALLBACK(+[](IBusInputContext*, guint keyval, guint, guint, gpointer sent) {
+                         static_cast<std::vector<std::string>*>(sent)->push_back("key " + std::to_string(keyval));
+                     }),
+                     &received);
     ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_PROPERTY);
     ibus_input_context_focus_in(context);
     ASSERT_TRUE(chooseEngine(bus, engineName));
@@ -362,17 +374,31 @@ TEST(IBusInputMethodServer, AContextsMenuCaretContentTypeAndMissingTextReachItsH
     ibus_input_context_set_cursor_location(context, 10, 20, 2, 16);
     ibus_input_context_set_content_type(context, IBUS_INPUT_PURPOSE_PASSWORD, 0);
     ibus_input_context_reset(context);
-    std::optional<bool> consumed;
-    ibus_input_context_process_key_event_async(
-        context, IBUS_KEY_a, 30, 0, -1, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer answer) {
-            *static_cast<std::optional<bool>*>(answer) =
-                ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
-        },
-        &consumed);
-    ASSERT_TRUE(runUntil([&] { return consumed.has_value() && committed == "𐑨"; }))
-        << "the key's commit did not arrive";
-    EXPECT_TRUE(*consumed);
+    // The answer to a key, once its commits and forwarded keys have arrived.
+    const auto press = [&](guint keyval, guint keycode, std::size_t arrivals) -> std::optional<bool> {
+        std::optional<bool> consumed;
+        ibus_input_context_process_key_event_async(
+            context, keyval, keycode, 0, -1, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer answer) {
+                *static_cast<std::optional<bool>*>(answer) =
+                    ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
+            },
+            &consumed);
+        if (!runUntil([&] { return consumed.has_value() && received.size() >= arrivals; })) return std::nullopt;
+        return consumed;
+    };
+    EXPECT_EQ(press(IBUS_KEY_a, 30, 1), true);
+    EXPECT_EQ(received, (std::vector<std::string>{"𐑨"}));
+    // A key declined after a commit comes back forwarded behind the commit, not as the answer.
+    EXPECT_EQ(press(IBUS_KEY_b, 48, 3), true);
+    EXPECT_EQ(received, (std::vector<std::string>{"𐑨", "𐑚", "key " + std::to_string(IBUS_KEY_b)}));
+    // A key declined with nothing committed is the answer.
+    EXPECT_EQ(press(IBUS_KEY_x, 45, 3), false);
+    // A client that processes keys synchronously is not sent forwarded keys.
+    ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_PROPERTY | IBUS_CAP_SYNC_PROCESS_KEY);
+    EXPECT_EQ(press(IBUS_KEY_b, 48, 4), false);
+    EXPECT_EQ(received, (std::vector<std::string>{"𐑨", "𐑚", "key " + std::to_string(IBUS_KEY_b), "𐑚"}));
+
     const std::vector<std::string> expected{"chose layout-b checked", "caret 10,20 2x16", "secure", "reset",
                                             "reports no text"};
     EXPECT_EQ(record.events, expected);
