@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -197,6 +198,9 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     {
         testing::VirtualDisplay display;
+        const char* earlierDisplay = std::getenv("DISPLAY");
+        const std::optional<std::string> restoredDisplay =
+            earlierDisplay ? std::optional<std::string>(earlierDisplay) : std::nullopt;
         setenv("DISPLAY", display.name().c_str(), 1);
         testing::PrivateIBusDaemon daemon({VELK_IBUS_COMPONENT});
         Record record;
@@ -251,6 +255,11 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
         EXPECT_TRUE(runUntil([&] { return disconnected; })) << "the end of the daemon's bus went unnoticed";
         g_object_unref(bus);
         server.reset();
+        if (restoredDisplay) {
+            setenv("DISPLAY", restoredDisplay->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
     }
     runUntil([] { return childrenOfThisProcess().empty(); }, 3000);
     const std::vector<pid_t> left = childrenOfThisProcess();
