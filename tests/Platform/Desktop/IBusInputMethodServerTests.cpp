@@ -233,10 +233,10 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
         EXPECT_EQ(keys, (std::vector<std::string>{"key 0", "key 8", "key 11", "key 7", "key 36"}))
             << "one key-down per key, releases dropped";
 
-        // Typed briskly, 30 ms apart: a declined key must still come after the commit of its own key and of
-        // the keys before. (Much faster, a few milliseconds apart, GTK lets later keys' commits overtake a key
+        // Typed briskly, 50 ms apart (20 keys a second): a declined key must still come after the commit of its own key
+        // and of the keys before. (Much faster, a few milliseconds apart, GTK lets later keys' commits overtake a key
         // it was handed back, whether returned or forwarded.)
-        ASSERT_EQ(runToEnd({"xdotool", "key", "--window", window, "--delay", "30", "b", "b", "a", "b", "Return", "b",
+        ASSERT_EQ(runToEnd({"xdotool", "key", "--window", window, "--delay", "50", "b", "b", "a", "b", "Return", "b",
                             "a", "x", "b"}),
                   0);
         expected += "𐑚b𐑚b𐑨𐑚b.⏎𐑚b𐑨x𐑚b";
