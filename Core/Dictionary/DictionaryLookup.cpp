@@ -100,9 +100,7 @@ std::optional<DictionaryLookup::Reload> DictionaryLookup::initialize() {
         try {
             lookup->load(plan);
         } catch (...) {
-            if (lookup->onLoadFailure_) {
-                lookup->onLoadFailure_(std::current_exception());
-            }
+            lookup->fail(plan, std::current_exception());
         }
     });
     return plan.reloadsIndexes ? Reload::entriesAndSearch : Reload::search;
@@ -172,6 +170,21 @@ void DictionaryLookup::load(const LoadPlan& plan) {
         }
     }
     logger_->info("Dictionary searchable (shavian-" + dialect + ", " + layoutName(selection.layout) + ")");
+}
+
+void DictionaryLookup::fail(const LoadPlan& plan, const std::exception_ptr& error) const {
+    std::string reason = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        reason = thrown.what();
+    } catch (...) {
+    }
+    logger_->error("Dictionary load failed (shavian-" + std::string(dialectCode(plan.selection.dictionary)) + ", " +
+                   layoutName(plan.selection.layout) + "): " + reason);
+    if (onLoadFailure_) {
+        onLoadFailure_(error);
+    }
 }
 
 std::shared_ptr<AutocompleteTrie> DictionaryLookup::queryTrie(DictionaryDirection direction,

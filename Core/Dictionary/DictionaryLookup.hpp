@@ -148,6 +148,8 @@ private:
                      LoadFailure onLoadFailure);
 
     void load(const LoadPlan& plan);
+    // Logs the failure and hands it to the host.
+    void fail(const LoadPlan& plan, const std::exception_ptr& error) const;
 
     // The direction's data while ready.
     [[nodiscard]] std::shared_ptr<const DirectionData> data(DictionaryDirection direction) const;

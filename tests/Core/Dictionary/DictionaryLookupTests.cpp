@@ -368,6 +368,8 @@ TEST(DictionaryLookup, AFailedLoadIsReportedOnceAndLeavesTheLookupAsItWas) {
     EXPECT_TRUE(harness.lookup->entries("color", Direction::englishToShavian).empty());
     EXPECT_EQ(harness.lookup->indexedWordCount(Direction::englishToShavian), 0U);
     EXPECT_TRUE(harness.progressLines().empty());
+    ASSERT_EQ(harness.logger->errors().size(), 1U);
+    EXPECT_TRUE(harness.logger->errors().front().starts_with("Dictionary load failed (shavian-us, igc): "));
 
     // The failed selection stays claimed: the same settings start nothing, another dialect loads.
     EXPECT_EQ(harness.lookup->initialize(), std::nullopt);
