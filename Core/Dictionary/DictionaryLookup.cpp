@@ -12,6 +12,7 @@
 #include "Wordmend/TrieSelection.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -20,6 +21,8 @@ namespace velk {
 namespace {
 
 constexpr double rankerLengthPenaltyExponent = 2.0;
+// How many of the trie's best words, per result asked for, are ranked before the rest.
+constexpr std::size_t firstReadingShare = 4;
 
 // The trie keeps its own handle on the loader; the lookup's stays shared with the host.
 class SharedResources final : public ResourceLoading {
@@ -263,16 +266,10 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
         return SpellingCorrection::unedited(std::move(word), 0, typedCount, exponent);
     };
 
-    std::vector<SpellingCorrection> seeded;
+    std::vector<SpellingCorrection> seed;
     if (index.position(typed) && !ranker->trie->wordNodeIndex(typed)) {
-        seeded.push_back(unedited(typed));
+        seed.push_back(unedited(typed));
     }
-    const CorrectionSearch::Listing listing =
-        CorrectionSearch(*ranker->trie).listing(typed, ranker->rules, exponent, ranker->reachableLigatures);
-    const auto wanted = static_cast<std::size_t>(limit);
-    const std::size_t seedCount = seeded.size();
-    seeded.insert(seeded.end(), listing.words.begin(), listing.words.end());
-    const std::vector<SpellingCorrection> first = topIndexed(seeded, wanted, direction, typed, index);
     const auto words = [](const std::vector<SpellingCorrection>& kept) {
         std::vector<std::string> found;
         found.reserve(kept.size());
@@ -281,31 +278,58 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
         }
         return found;
     };
-    if (first.size() == wanted && first.back().score > unedited(typed).score) {
+    const auto seeded = [&](const std::vector<SpellingCorrection>& listed) {
+        std::vector<SpellingCorrection> candidates = seed;
+        candidates.insert(candidates.end(), listed.begin(), listed.end());
+        return candidates;
+    };
+    // The trie's reading of the query, in result order. Its first few words nearly always decide the
+    // answer, and ranking only those saves most of the work; the full reading is the same list longer.
+    const CorrectionSearch searcher(*ranker->trie);
+    const auto listing = [&](std::optional<std::size_t> needed) {
+        return searcher.rankedCorrections(typed, ranker->rules, exponent, {}, ranker->reachableLigatures, {}, {},
+                                          CorrectionSearch::WalkReach::enumerating, needed);
+    };
+    const auto wanted = static_cast<std::size_t>(limit);
+    const std::size_t firstReading = wanted * firstReadingShare;
+    const double floor = unedited(typed).score;
+    const auto fills = [&](const std::vector<SpellingCorrection>& first) {
+        return first.size() == wanted && first.back().score > floor;
+    };
+    CorrectionSearch::RankedCorrections listed = listing(firstReading);
+    std::vector<SpellingCorrection> first = topIndexed(seeded(listed.corrections), wanted, direction, typed, index);
+    if (!fills(first) && listed.corrections.size() >= firstReading) {
+        listed = listing(std::nullopt);
+        first = topIndexed(seeded(listed.corrections), wanted, direction, typed, index);
+    }
+    if (fills(first)) {
         return words(first);
     }
 
     // Too few good words in the trie: every headword that starts with what was typed, or with a place the
     // trie reached without an edit, competes as a word of no frequency.
     std::vector<std::string> prefixes{typed};
-    for (const std::string& prefix : listing.editFreePrefixes) {
+    for (const std::string& prefix : listed.editFreePrefixes) {
         std::string normal = direction.normalizedQuery(prefix);
         if (std::ranges::find(prefixes, normal) == prefixes.end()) {
             prefixes.push_back(std::move(normal));
         }
     }
-    std::vector<SpellingCorrection> widened = listing.words;
+    std::vector<SpellingCorrection> ranged;
     for (const std::string& prefix : prefixes) {
         for (std::size_t position = index.lowerBound(prefix); position < index.wordCount(); ++position) {
             const std::optional<std::string_view> bytes = index.wordBytes(position);
             if (!bytes || !bytes->starts_with(prefix)) {
                 break;
             }
-            widened.push_back(unedited(std::string(*bytes)));
+            ranged.push_back(unedited(std::string(*bytes)));
         }
     }
-    std::ranges::stable_sort(widened, SpellingCorrection::ranksAhead);
-    widened.insert(widened.begin(), seeded.begin(), seeded.begin() + static_cast<std::ptrdiff_t>(seedCount));
+    // The trie's words are already in result order, so merging keeps the order one sort of both would give.
+    std::ranges::stable_sort(ranged, SpellingCorrection::ranksAhead);
+    std::vector<SpellingCorrection> widened = seed;
+    widened.reserve(seed.size() + listed.corrections.size() + ranged.size());
+    std::ranges::merge(listed.corrections, ranged, std::back_inserter(widened), SpellingCorrection::ranksAhead);
     return words(topIndexed(widened, wanted, direction, typed, index));
 }
 
