@@ -8,6 +8,7 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "fixtures/dictionary/DictionaryFileBytes.hpp"
 #include "support/FixedSettingsProvider.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/RecordingLogger.hpp"
 #include "support/TemporaryDirectory.hpp"
 #include "support/ThrownError.hpp"
@@ -149,9 +150,7 @@ std::string entryJSON(const std::string& headword) {
 }
 
 TEST(DictionaryLookup, RanksHeadwordsOfTheGeneratedDictionaryInBothDirections) {
-    if (!dictionaryIsGenerated()) {
-        GTEST_SKIP() << "the dictionary files are not generated";
-    }
+    VELK_REQUIRE_GENERATED_DATA(dictionaryIsGenerated(), "the dictionary files and word tries");
     struct Case {
         Direction direction;
         std::string query;
@@ -200,9 +199,7 @@ TEST(DictionaryLookup, RanksHeadwordsOfTheGeneratedDictionaryInBothDirections) {
 }
 
 TEST(DictionaryLookup, RedundantPossessivesStayOutOfSearchAndRedundantVariantsAreKnown) {
-    if (!dictionaryIsGenerated()) {
-        GTEST_SKIP() << "the word tries are not generated";
-    }
+    VELK_REQUIRE_GENERATED_DATA(dictionaryIsGenerated(), "the dictionary files and word tries");
     // dog's and ·𐑡𐑰𐑯 only repeat the entries of dog and 𐑡𐑰𐑯; cat's and ·𐑡𐑴 have entries of their own.
     const std::string jean = "\U00010461\U00010470\U0001046F";
     const std::string joe = "\U00010461\U00010474";
@@ -276,9 +273,7 @@ TEST(DictionaryLookup, RedundantPossessivesStayOutOfSearchAndRedundantVariantsAr
 }
 
 TEST(DictionaryLookup, ClaimsOnlyWhatTheSettingsChanged) {
-    if (!dictionaryIsGenerated()) {
-        GTEST_SKIP() << "the dictionary files are not generated";
-    }
+    VELK_REQUIRE_GENERATED_DATA(dictionaryIsGenerated(), "the dictionary files and word tries");
     Harness harness;
     EXPECT_FALSE(harness.lookup->isReady());
     EXPECT_EQ(harness.lookup->search("hearth", Direction::englishToShavian, 5), std::vector<std::string>{});
@@ -326,9 +321,7 @@ TEST(DictionaryLookup, ClaimsOnlyWhatTheSettingsChanged) {
 }
 
 TEST(DictionaryLookup, ADialectChosenDuringALoadIsTheOneThatLands) {
-    if (!dictionaryIsGenerated()) {
-        GTEST_SKIP() << "the dictionary files are not generated";
-    }
+    VELK_REQUIRE_GENERATED_DATA(dictionaryIsGenerated(), "the dictionary files and word tries");
     Harness harness;
     harness.resources->hold("dictionary-velk-en-gb-index.bin");
     ASSERT_EQ(harness.lookup->initialize(), DictionaryLookup::Reload::entriesAndSearch);
@@ -350,9 +343,7 @@ TEST(DictionaryLookup, ADialectChosenDuringALoadIsTheOneThatLands) {
 }
 
 TEST(DictionaryLookup, AFailedLoadIsReportedOnceAndLeavesTheLookupAsItWas) {
-    if (!dictionaryIsGenerated()) {
-        GTEST_SKIP() << "the dictionary files are not generated";
-    }
+    VELK_REQUIRE_GENERATED_DATA(dictionaryIsGenerated(), "the dictionary files and word tries");
     Harness harness;
     harness.settings->dictionary = Dictionary::shavianAmerican;
     harness.resources->hidden = {"dictionary-velk-en-us-offsets.bin"};
@@ -381,9 +372,7 @@ TEST(DictionaryLookup, AFailedLoadIsReportedOnceAndLeavesTheLookupAsItWas) {
 }
 
 TEST(DictionaryLookup, SearchWithoutALimitOrAQueryFindsNothing) {
-    if (!dictionaryIsGenerated()) {
-        GTEST_SKIP() << "the dictionary files are not generated";
-    }
+    VELK_REQUIRE_GENERATED_DATA(dictionaryIsGenerated(), "the dictionary files and word tries");
     Harness harness;
     harness.lookup->initialize();
     Harness::waitForLoads();

@@ -5,6 +5,7 @@
 #include "Core/Dictionary/DictionaryError.hpp"
 #include "fixtures/dictionary/DictionaryFileBytes.hpp"
 #include "support/FixedSettingsProvider.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/RecordingLogger.hpp"
 #include "support/TemporaryDirectory.hpp"
 #include "support/ThrownError.hpp"
@@ -62,9 +63,9 @@ struct Requests {
 };
 
 TEST(OnDemandDictionaryLookup, FindsRealWordsOfTheGeneratedDictionaryInEachDirection) {
-    if (!BundleResourceLoader().url(Direction(Direction::shavianToEnglish).indexResourceName("gb"), "bin")) {
-        GTEST_SKIP() << "the dictionary files are not generated";
-    }
+    VELK_REQUIRE_GENERATED_DATA(
+        BundleResourceLoader().url(Direction(Direction::shavianToEnglish).indexResourceName("gb"), "bin"),
+        "the dictionary files");
     const std::string read = "\U0001046E\U00010470\U0001045B";
     const std::string colour = "\U00010452\U00010473\U00010464\U0001047C";
     Requests requests;
