@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
@@ -59,9 +60,10 @@ public:
         held_ = std::move(file);
         reached_ = false;
     }
-    void waitUntilHeld() {
+    // False when no lookup of the file came within ten seconds.
+    [[nodiscard]] bool waitUntilHeld() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return reached_; });
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return reached_; });
     }
     void release() {
         const std::scoped_lock lock(mutex_);
@@ -112,7 +114,10 @@ struct Harness {
     void holdQueue() {
         DictionaryLookup::loadQueue().async([held = gate.get_future().share()] { held.wait(); });
     }
-    void releaseQueue() { gate.set_value(); }
+    void releaseQueue() {
+        gate.set_value();
+        gateReleased = true;
+    }
 
     [[nodiscard]] std::vector<std::string> progressLines() const {
         std::vector<std::string> found;
@@ -122,6 +127,15 @@ struct Harness {
     }
 
     std::promise<void> gate;
+    bool gateReleased = false;
+
+    // A test that stops early must not leave the queue waiting on it.
+    ~Harness() {
+        resources->release();
+        if (!gateReleased) {
+            releaseQueue();
+        }
+    }
 };
 
 const std::string read = "\U0001046E\U00010470\U0001045B";
@@ -325,7 +339,7 @@ TEST(DictionaryLookup, ADialectChosenDuringALoadIsTheOneThatLands) {
     Harness harness;
     harness.resources->hold("dictionary-velk-en-gb-index.bin");
     ASSERT_EQ(harness.lookup->initialize(), DictionaryLookup::Reload::entriesAndSearch);
-    harness.resources->waitUntilHeld();
+    ASSERT_TRUE(harness.resources->waitUntilHeld());
     // The British load is reading its files when American is chosen.
     harness.settings->dictionary = Dictionary::shavianAmerican;
     EXPECT_EQ(harness.lookup->initialize(), DictionaryLookup::Reload::entriesAndSearch);
