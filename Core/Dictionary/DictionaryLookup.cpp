@@ -1,0 +1,501 @@
+#include "Core/Dictionary/DictionaryLookup.hpp"
+
+#include "Core/Dictionary/DictionaryEntryResolver.hpp"
+#include "Core/Dictionary/DictionaryError.hpp"
+#include "Core/Selection/SelectedShavianLayout.hpp"
+#include "Core/Typing/LigatureFormation.hpp"
+#include "Platform/Foundation/Text.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
+#include "Wordmend/LatinSpellingCorrectionRules.hpp"
+#include "Wordmend/ShavianCharacters.hpp"
+#include "Wordmend/SpellingCorrectionRules.hpp"
+#include "Wordmend/TrieSelection.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+namespace velk {
+namespace {
+
+constexpr double rankerLengthPenaltyExponent = 2.0;
+// How many of the trie's best words, per result asked for, are ranked before the rest.
+constexpr std::size_t firstReadingShare = 4;
+
+// The trie keeps its own handle on the loader; the lookup's stays shared with the host.
+class SharedResources final : public ResourceLoading {
+public:
+    explicit SharedResources(std::shared_ptr<const ResourceLoading> resources) : resources_(std::move(resources)) {}
+
+    [[nodiscard]] std::optional<std::filesystem::path> url(std::string_view resource,
+                                                           std::string_view extension) const override {
+        return resources_->url(resource, extension);
+    }
+
+private:
+    std::shared_ptr<const ResourceLoading> resources_;
+};
+
+[[nodiscard]] std::string trieName(DictionaryDirection direction, UserSettings::Dictionary dictionary) {
+    const std::string dialect(dialectCode(dictionary));
+    return direction == DictionaryDirection::shavianToEnglish ? "shavian-" + dialect : latinDictionaryName(dictionary);
+}
+
+[[nodiscard]] std::string layoutName(const LayoutChoice& layout) {
+    return layout.isCustom() ? "custom" : std::string(rawValue(layout.layout()));
+}
+
+}  // namespace
+
+DictionaryLookup::DictionaryLookup(std::shared_ptr<LoggerProtocol> logger,
+                                   std::shared_ptr<const SettingsProvider> settings,
+                                   std::shared_ptr<const ResourceLoading> resources, CustomLayoutLibrary customLayouts,
+                                   LoadFailure onLoadFailure)
+    : logger_(std::move(logger)),
+      settings_(std::move(settings)),
+      resources_(std::move(resources)),
+      customLayouts_(std::move(customLayouts)),
+      onLoadFailure_(std::move(onLoadFailure)) {}
+
+std::shared_ptr<DictionaryLookup> DictionaryLookup::make(std::shared_ptr<LoggerProtocol> logger,
+                                                         std::shared_ptr<const SettingsProvider> settings,
+                                                         std::shared_ptr<const ResourceLoading> resources,
+                                                         CustomLayoutLibrary customLayouts, LoadFailure onLoadFailure) {
+    return std::shared_ptr<DictionaryLookup>(new DictionaryLookup(std::move(logger), std::move(settings),
+                                                                  std::move(resources), std::move(customLayouts),
+                                                                  std::move(onLoadFailure)));
+}
+
+SerialQueue& DictionaryLookup::loadQueue() {
+    static SerialQueue queue("io.tarvo.Velk-Keys.dictionary");
+    return queue;
+}
+
+// Selection
+
+std::optional<DictionaryLookup::Reload> DictionaryLookup::initialize() {
+    Selection selection{settings_->selectedDictionary(), settings_->selectedLayout(), std::nullopt};
+    selection.customLayoutRecord = customLayouts_.record(selection.layout);
+
+    LoadPlan plan{selection, false, false};
+    {
+        const std::scoped_lock lock(mutex_);
+        if (state_.claimed == selection) {
+            return std::nullopt;
+        }
+        if (!state_.claimed || state_.claimed->dictionary != selection.dictionary) {
+            state_.isInitialized = false;
+            ++state_.claimCount;
+            state_.rankers.erase(DictionaryDirection::englishToShavian);
+            plan.reloadsIndexes = true;
+        }
+        state_.rankers.erase(DictionaryDirection::shavianToEnglish);
+        state_.claimed = selection;
+        plan.buildsLatinRanker = !state_.rankers.contains(DictionaryDirection::englishToShavian);
+    }
+    loadQueue().async([weak = weak_from_this(), plan] {
+        const std::shared_ptr<DictionaryLookup> lookup = weak.lock();
+        if (!lookup) {
+            return;
+        }
+        try {
+            lookup->load(plan);
+        } catch (...) {
+            lookup->fail(plan, std::current_exception());
+        }
+    });
+    return plan.reloadsIndexes ? Reload::entriesAndSearch : Reload::search;
+}
+
+// Loading
+
+DictionaryLookup::DirectionData DictionaryLookup::DirectionData::open(DictionaryDirection direction,
+                                                                      std::string_view dialect,
+                                                                      const ResourceLoading& resources) {
+    const auto find = [&](const std::string& name, std::string_view extension) {
+        std::optional<std::filesystem::path> url = resources.url(name, extension);
+        if (!url) {
+            throw DictionaryError::resourceNotFound(name + "." + std::string(extension));
+        }
+        return *url;
+    };
+    DictionaryIndexTable index(find(direction.indexResourceName(dialect), "bin"),
+                               std::string(direction.entryKeyPrefix()));
+    const std::filesystem::path model = find(direction.modelResourceName(dialect), "json");
+    const std::filesystem::path offsets = find(direction.modelOffsetsResourceName(dialect), "bin");
+    return {std::move(index), FlatJSONObjectFile(model, offsets)};
+}
+
+void DictionaryLookup::load(const LoadPlan& plan) {
+    const Selection& selection = plan.selection;
+    const std::string dialect(dialectCode(selection.dictionary));
+    if (plan.reloadsIndexes) {
+        std::map<DictionaryDirection::Case, std::shared_ptr<const DirectionData>> loaded;
+        for (const DictionaryDirection direction : DictionaryDirection::allCases) {
+            loaded[direction.value()] =
+                std::make_shared<const DirectionData>(DirectionData::open(direction, dialect, *resources_));
+        }
+        {
+            const std::scoped_lock lock(mutex_);
+            if (!state_.claimed || state_.claimed->dictionary != selection.dictionary) {
+                return;
+            }
+            state_.directions = std::move(loaded);
+            state_.isInitialized = true;
+        }
+        logger_->info("Dictionary ready (shavian-" + dialect + ", " +
+                      std::to_string(DictionaryDirection::allCases.size()) + " directions)");
+    }
+
+    const SelectedShavianLayout layout =
+        SelectedShavianLayout::load(selection.layout, nullptr, customLayouts_, logger_);
+    std::map<DictionaryDirection::Case, std::shared_ptr<const Ranker>> built;
+    built[DictionaryDirection::shavianToEnglish] = std::make_shared<const Ranker>(
+        Ranker{queryTrie(DictionaryDirection::shavianToEnglish, selection.dictionary, resources_),
+               SpellingCorrectionRules::directedRules(), rankerLengthPenaltyExponent,
+               LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures())});
+    if (plan.buildsLatinRanker) {
+        built[DictionaryDirection::englishToShavian] = std::make_shared<const Ranker>(
+            Ranker{queryTrie(DictionaryDirection::englishToShavian, selection.dictionary, resources_),
+                   LatinSpellingCorrectionRules::directedRules(),
+                   rankerLengthPenaltyExponent,
+                   {}});
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        if (state_.claimed != selection) {
+            return;
+        }
+        for (auto& [direction, ranker] : built) {
+            state_.rankers[direction] = std::move(ranker);
+        }
+    }
+    logger_->info("Dictionary searchable (shavian-" + dialect + ", " + layoutName(selection.layout) + ")");
+}
+
+void DictionaryLookup::fail(const LoadPlan& plan, const std::exception_ptr& error) const {
+    std::string reason = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        reason = thrown.what();
+    } catch (...) {
+    }
+    logger_->error("Dictionary load failed (shavian-" + std::string(dialectCode(plan.selection.dictionary)) + ", " +
+                   layoutName(plan.selection.layout) + "): " + reason);
+    if (onLoadFailure_) {
+        onLoadFailure_(error);
+    }
+}
+
+std::shared_ptr<AutocompleteTrie> DictionaryLookup::queryTrie(DictionaryDirection direction,
+                                                              UserSettings::Dictionary dictionary,
+                                                              std::shared_ptr<const ResourceLoading> resources) {
+    const TrieSelection selection(trieName(direction, dictionary));
+    auto trie = std::make_shared<AutocompleteTrie>(std::make_unique<SharedResources>(std::move(resources)));
+    trie->build(selection.script(), selection.dialect());
+    return trie;
+}
+
+// State
+
+bool DictionaryLookup::isReady() const {
+    const std::scoped_lock lock(mutex_);
+    return state_.isInitialized;
+}
+
+bool DictionaryLookup::isSearchable() const {
+    const std::scoped_lock lock(mutex_);
+    return state_.isInitialized && std::ranges::all_of(DictionaryDirection::allCases, [&](DictionaryDirection d) {
+               return state_.rankers.contains(d.value());
+           });
+}
+
+std::optional<DictionaryLookup::Load> DictionaryLookup::currentLoad() const {
+    const std::scoped_lock lock(mutex_);
+    if (!state_.isInitialized || !state_.claimed) {
+        return std::nullopt;
+    }
+    return Load{state_.claimed->dictionary, state_.claimCount};
+}
+
+std::shared_ptr<const DictionaryLookup::DirectionData> DictionaryLookup::data(DictionaryDirection direction) const {
+    const std::scoped_lock lock(mutex_);
+    if (!state_.isInitialized) {
+        return nullptr;
+    }
+    const auto found = state_.directions.find(direction.value());
+    return found == state_.directions.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const AutocompleteTrie> DictionaryLookup::searchTrie(DictionaryDirection direction) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = state_.rankers.find(direction.value());
+    return found == state_.rankers.end() ? nullptr : found->second->trie;
+}
+
+// Search
+
+std::vector<std::string> DictionaryLookup::search(std::string_view query, DictionaryDirection direction,
+                                                  int limit) const {
+    if (limit <= 0) {
+        return {};
+    }
+    std::shared_ptr<const DirectionData> data;
+    std::shared_ptr<const Ranker> ranker;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto foundData = state_.directions.find(direction.value());
+        const auto foundRanker = state_.rankers.find(direction.value());
+        if (!state_.isInitialized || foundData == state_.directions.end() || foundRanker == state_.rankers.end()) {
+            return {};
+        }
+        data = foundData->second;
+        ranker = foundRanker->second;
+    }
+    const std::string typed = direction.normalizedQuery(query);
+    if (typed.empty()) {
+        return {};
+    }
+    const DictionaryIndexTable& index = data->index;
+    const auto typedCount = static_cast<int>(text::graphemeCount(typed));
+    const double exponent = ranker->lengthPenaltyExponent;
+    const auto unedited = [&](std::string word) {
+        return SpellingCorrection::unedited(std::move(word), 0, typedCount, exponent);
+    };
+
+    std::vector<SpellingCorrection> seed;
+    if (index.position(typed) && !ranker->trie->wordNodeIndex(typed)) {
+        seed.push_back(unedited(typed));
+    }
+    const auto words = [](const std::vector<SpellingCorrection>& kept) {
+        std::vector<std::string> found;
+        found.reserve(kept.size());
+        for (const SpellingCorrection& candidate : kept) {
+            found.push_back(candidate.word);
+        }
+        return found;
+    };
+    const auto seeded = [&](const std::vector<SpellingCorrection>& listed) {
+        std::vector<SpellingCorrection> candidates = seed;
+        candidates.insert(candidates.end(), listed.begin(), listed.end());
+        return candidates;
+    };
+    // The trie's reading of the query, in result order. Its first few words nearly always decide the
+    // answer, and ranking only those saves most of the work; the full reading is the same list longer.
+    const CorrectionSearch searcher(*ranker->trie);
+    const auto listing = [&](std::optional<std::size_t> needed) {
+        return searcher.rankedCorrections(typed, ranker->rules, exponent, {}, ranker->reachableLigatures, {}, {},
+                                          CorrectionSearch::WalkReach::enumerating, needed);
+    };
+    const auto wanted = static_cast<std::size_t>(limit);
+    const std::size_t firstReading = wanted * firstReadingShare;
+    const double floor = unedited(typed).score;
+    const auto fills = [&](const std::vector<SpellingCorrection>& first) {
+        return first.size() == wanted && first.back().score > floor;
+    };
+    CorrectionSearch::RankedCorrections listed = listing(firstReading);
+    std::vector<SpellingCorrection> first = topIndexed(seeded(listed.corrections), wanted, direction, typed, index);
+    if (!fills(first) && listed.corrections.size() >= firstReading) {
+        listed = listing(std::nullopt);
+        first = topIndexed(seeded(listed.corrections), wanted, direction, typed, index);
+    }
+    if (fills(first)) {
+        return words(first);
+    }
+
+    // Too few good words in the trie: every headword that starts with what was typed, or with a place the
+    // trie reached without an edit, competes as a word of no frequency.
+    std::vector<std::string> prefixes{typed};
+    for (const std::string& prefix : listed.editFreePrefixes) {
+        std::string normal = direction.normalizedQuery(prefix);
+        if (std::ranges::find(prefixes, normal) == prefixes.end()) {
+            prefixes.push_back(std::move(normal));
+        }
+    }
+    std::vector<SpellingCorrection> ranged;
+    for (const std::string& prefix : prefixes) {
+        for (std::size_t position = index.lowerBound(prefix); position < index.wordCount(); ++position) {
+            const std::optional<std::string_view> bytes = index.wordBytes(position);
+            if (!bytes || !bytes->starts_with(prefix)) {
+                break;
+            }
+            ranged.push_back(unedited(std::string(*bytes)));
+        }
+    }
+    // The trie's words are already in result order, so merging keeps the order one sort of both would give.
+    std::ranges::stable_sort(ranged, SpellingCorrection::ranksAhead);
+    std::vector<SpellingCorrection> widened = seed;
+    widened.reserve(seed.size() + listed.corrections.size() + ranged.size());
+    std::ranges::merge(listed.corrections, ranged, std::back_inserter(widened), SpellingCorrection::ranksAhead);
+    return words(topIndexed(widened, wanted, direction, typed, index));
+}
+
+std::vector<SpellingCorrection> DictionaryLookup::topIndexed(const std::vector<SpellingCorrection>& candidates,
+                                                             std::size_t limit, DictionaryDirection direction,
+                                                             std::string_view typed,
+                                                             const DictionaryIndexTable& index) const {
+    const bool keepsPossessives = typed.find('\'') != std::string_view::npos;
+    std::unordered_set<std::string> seen;
+    std::vector<SpellingCorrection> kept;
+    for (const SpellingCorrection& candidate : candidates) {
+        if (kept.size() >= limit) {
+            break;
+        }
+        std::string normal = direction.normalizedQuery(candidate.word);
+        const std::optional<std::size_t> position = index.position(normal);
+        if (!seen.insert(normal).second || !position ||
+            (!keepsPossessives && isRedundantPossessive(index, normal, *position))) {
+            continue;
+        }
+        kept.push_back(candidate);
+    }
+    return kept;
+}
+
+// Redundancy
+
+bool DictionaryLookup::baseCoversKeys(const DictionaryIndexTable& index, std::string_view base, std::size_t position) {
+    const std::optional<std::size_t> basePosition = index.position(base);
+    if (!basePosition) {
+        return false;
+    }
+    const std::vector<std::string> keys = index.entryKeys(position);
+    if (keys.empty()) {
+        return true;
+    }
+    const std::vector<std::string> baseKeyList = index.entryKeys(*basePosition);
+    const std::set<std::string> baseKeys(baseKeyList.begin(), baseKeyList.end());
+    return std::ranges::all_of(keys, [&](const std::string& key) { return baseKeys.contains(key); });
+}
+
+bool DictionaryLookup::isRedundantPossessive(const DictionaryIndexTable& index, std::string_view word,
+                                             std::size_t position) {
+    std::optional<std::string_view> base;
+    for (const std::string_view suffix : singularPossessiveSuffixes) {
+        if (word.ends_with(suffix)) {
+            base = word.substr(0, word.size() - suffix.size());
+            break;
+        }
+    }
+    if (!base && word.ends_with('\'')) {
+        base = word.substr(0, word.size() - 1);
+    }
+    return base && baseCoversKeys(index, *base, position);
+}
+
+bool DictionaryLookup::isRedundantVariant(const DictionaryIndexTable& index, std::string_view word,
+                                          std::size_t position) {
+    std::u32string plain = text::scalars(text::lowercased(word));
+    std::erase_if(plain, [](char32_t scalar) { return ShavianCharacters::wordCharacters.contains(scalar); });
+    const std::string plainForm = text::utf8(plain);
+    return plainForm != word && baseCoversKeys(index, plainForm, position);
+}
+
+bool DictionaryLookup::isRedundantPossessive(std::string_view word, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    const std::optional<std::size_t> at = loaded ? loaded->index.position(word) : std::nullopt;
+    return at && isRedundantPossessive(loaded->index, word, *at);
+}
+
+bool DictionaryLookup::isRedundantVariant(std::string_view word, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    const std::optional<std::size_t> at = loaded ? loaded->index.position(word) : std::nullopt;
+    return at && isRedundantVariant(loaded->index, word, *at);
+}
+
+// Index reads
+
+std::optional<std::string> DictionaryLookup::word(std::size_t position, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    if (!loaded || position >= loaded->index.wordCount()) {
+        return std::nullopt;
+    }
+    return loaded->index[position];
+}
+
+std::optional<std::size_t> DictionaryLookup::position(std::string_view word, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    return loaded ? loaded->index.position(word) : std::nullopt;
+}
+
+std::size_t DictionaryLookup::indexedWordCount(DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    return loaded ? loaded->index.wordCount() : 0;
+}
+
+void DictionaryLookup::forEachIndexedWord(
+    DictionaryDirection direction,
+    const std::function<void(std::size_t position, const std::string& word)>& body) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    if (!loaded) {
+        return;
+    }
+    for (std::size_t position = 0; position < loaded->index.wordCount(); ++position) {
+        body(position, loaded->index[position]);
+    }
+}
+
+bool DictionaryLookup::isLemma(std::size_t position, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    if (!loaded || position >= loaded->index.wordCount()) {
+        return false;
+    }
+    const std::string word = loaded->index[position];
+    return std::ranges::any_of(loaded->index.entryKeys(position), [&](const std::string& key) {
+        const auto decoded = DictionaryDirection::decodeEntryKey(key);
+        return decoded && decoded->second == word;
+    });
+}
+
+std::vector<std::string> DictionaryLookup::entryKeys(std::size_t position, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    if (!loaded || position >= loaded->index.wordCount()) {
+        return {};
+    }
+    return loaded->index.entryKeys(position);
+}
+
+std::optional<std::string> DictionaryLookup::lemma(std::string_view word, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    const std::optional<std::size_t> at =
+        loaded ? loaded->index.position(direction.normalizedQuery(word)) : std::nullopt;
+    return at ? loaded->index.lemma(*at) : std::nullopt;
+}
+
+// Entries
+
+std::vector<DictionaryEntry> DictionaryLookup::entries(std::string_view word, DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    if (!loaded) {
+        return {};
+    }
+    const DictionaryEntryResolver resolver{loaded->index, loaded->model, logger_};
+    try {
+        return resolver.entries(word, direction, [&] { return searchTrie(direction); });
+    } catch (const std::exception& error) {
+        logger_->error("Failed to decode entries for '" + std::string(word) + "': " + error.what());
+        return {};
+    }
+}
+
+std::map<std::string, std::string> DictionaryLookup::lemmaCounterpartsByEntryKey(DictionaryDirection direction) const {
+    const std::shared_ptr<const DirectionData> loaded = data(direction);
+    std::map<std::string, std::string> counterparts;
+    if (!loaded) {
+        return counterparts;
+    }
+    loaded->model.forEachEntry([&](const std::string& key, std::string_view value) {
+        const DictionaryEntry entry = DictionaryEntry::decode(value);
+        const auto lemmaForm =
+            std::ranges::find_if(entry.forms, [](const Form& form) { return form.kind == Form::Kind::lemma; });
+        if (lemmaForm != entry.forms.end()) {
+            counterparts.emplace(key, lemmaForm->shavian);
+        }
+    });
+    return counterparts;
+}
+
+}  // namespace velk
