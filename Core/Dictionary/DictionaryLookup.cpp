@@ -6,7 +6,7 @@
 #include "Core/Typing/LigatureFormation.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/CorrectionSearch.hpp"
-#include "Wordmend/LatinSpellingCorrectionRules.hpp"
+#include "Wordmend/LatinCorrectionRules.hpp"
 #include "Wordmend/ShavianCharacters.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"
 #include "Wordmend/TrieSelection.hpp"
@@ -159,7 +159,7 @@ void DictionaryLookup::load(const LoadPlan& plan) {
     if (plan.buildsLatinRanker) {
         built[DictionaryDirection::englishToShavian] = std::make_shared<const Ranker>(
             Ranker{queryTrie(DictionaryDirection::englishToShavian, selection.dictionary, resources_),
-                   LatinSpellingCorrectionRules::directedRules(),
+                   LatinCorrectionRules::directedRules(),
                    rankerLengthPenaltyExponent,
                    {}});
     }

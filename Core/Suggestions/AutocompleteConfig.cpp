@@ -1,7 +1,7 @@
 #include "Core/Suggestions/AutocompleteConfig.hpp"
 
 #include "Core/Suggestions/LatinCapitalMarkerStrategy.hpp"
-#include "Core/Suggestions/LatinCorrectionRules.hpp"
+#include "Wordmend/LatinCorrectionRules.hpp"
 #include "Core/Suggestions/ShavianMarkerStrategy.hpp"
 #include "Wordmend/ShavianCharacters.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"

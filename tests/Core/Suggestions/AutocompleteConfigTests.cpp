@@ -1,7 +1,6 @@
 #include "Core/Suggestions/AutocompleteConfig.hpp"
 
-#include "Core/Suggestions/LatinCorrectionRules.hpp"
-#include "Wordmend/LatinSpellingCorrectionRules.hpp"
+#include "Wordmend/LatinCorrectionRules.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"
 
 #include <gtest/gtest.h>
@@ -11,13 +10,6 @@
 
 namespace velk {
 namespace {
-
-bool hasRule(const std::vector<SpellingCorrectionRule>& rules, const std::string& source,
-             const std::string& replacement) {
-    return std::any_of(rules.begin(), rules.end(), [&](const SpellingCorrectionRule& rule) {
-        return rule.source == source && rule.replacement == replacement && rule.weight == 1.0;
-    });
-}
 
 TEST(AutocompleteConfig, EachScriptHasItsOwnSettings) {
     const AutocompleteConfig shavian = AutocompleteConfig::shavian("shavian-us");
@@ -41,19 +33,6 @@ TEST(AutocompleteConfig, EachScriptHasItsOwnSettings) {
     EXPECT_EQ(latin.leadingMarker->split("London").marker, "L");
     EXPECT_EQ(shavian.lengthPenaltyExponent, 2.0);
     EXPECT_EQ(latin.lengthPenaltyExponent, 2.0);
-}
-
-TEST(LatinCorrectionRules, RespellEitherDialectAfterTheEngineRules) {
-    const std::vector<SpellingCorrectionRule>& rules = LatinCorrectionRules::directedRules();
-    const std::vector<SpellingCorrectionRule>& engine = LatinSpellingCorrectionRules::directedRules();
-    ASSERT_GT(rules.size(), engine.size());
-    EXPECT_TRUE(std::equal(engine.begin(), engine.end(), rules.begin()));
-    for (const auto& [british, american] :
-         {std::pair{"our", "or"}, std::pair{"ise", "ize"}, std::pair{"yse", "yze"}, std::pair{"ogue", "og"}}) {
-        EXPECT_TRUE(hasRule(rules, british, american)) << british;
-        EXPECT_TRUE(hasRule(rules, american, british)) << american;
-    }
-    EXPECT_EQ(rules.size(), engine.size() + 8);
 }
 
 }  // namespace

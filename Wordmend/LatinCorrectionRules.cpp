@@ -1,4 +1,4 @@
-#include "Core/Suggestions/LatinCorrectionRules.hpp"
+#include "Wordmend/LatinCorrectionRules.hpp"
 
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 
