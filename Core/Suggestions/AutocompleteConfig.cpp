@@ -1,8 +1,8 @@
 #include "Core/Suggestions/AutocompleteConfig.hpp"
 
 #include "Core/Suggestions/LatinCapitalMarkerStrategy.hpp"
-#include "Wordmend/LatinCorrectionRules.hpp"
 #include "Core/Suggestions/ShavianMarkerStrategy.hpp"
+#include "Wordmend/LatinCorrectionRules.hpp"
 #include "Wordmend/ShavianCharacters.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"
 
