@@ -83,27 +83,47 @@ std::vector<std::string> SwipeReading::suggestions(int limit) {
     if (limit < 1) {
         throw std::invalid_argument("swipe suggestions need room for at least one word");
     }
-    const Readings read = readings(std::numeric_limits<int>::max());
-    const std::vector<SwipeCandidate>& bestFrom = read.finished.empty() ? read.unfinished : read.finished;
-    if (bestFrom.empty()) {
-        return {};
-    }
-    const std::string& best = bestFrom.front().word;
-    std::set<std::string> finished;
-    for (const SwipeCandidate& candidate : read.finished) {
-        finished.insert(candidate.word);
-    }
-    const std::u32string bestLetters = lettersOf(best);
-    std::vector<std::string> words{best};
-    for (const SwipeCandidate& candidate : read.unfinished) {
-        if (words.size() >= static_cast<std::size_t>(limit)) {
-            break;
+    // The words come from the whole ranked lists, but ranking every completion of every prefix on each move
+    // is slow: read a few, and read more only while the answer could still change.
+    constexpr int unlimited = std::numeric_limits<int>::max();
+    for (int wanted = limit > unlimited / 2 ? unlimited : 2 * limit;;
+         wanted = wanted > unlimited / 4 ? unlimited : 4 * wanted) {
+        const Readings read = readings(wanted);
+        const auto count = static_cast<std::size_t>(wanted);
+        const bool allFinished = read.finished.size() < count;
+        const bool allUnfinished = read.unfinished.size() < count;
+        const std::vector<SwipeCandidate>& bestFrom = read.finished.empty() ? read.unfinished : read.finished;
+        if (bestFrom.empty()) {
+            return {};
         }
-        if (candidate.word != best && (finished.contains(candidate.word) || !goesOn(bestLetters, candidate.word))) {
-            words.push_back(candidate.word);
+        const std::string& best = bestFrom.front().word;
+        std::set<std::string> finished;
+        for (const SwipeCandidate& candidate : read.finished) {
+            finished.insert(candidate.word);
+        }
+        const std::u32string bestLetters = lettersOf(best);
+        std::vector<std::string> words{best};
+        // A word left out for going on from the best one might be finished further down the finished list.
+        bool isSure = true;
+        for (const SwipeCandidate& candidate : read.unfinished) {
+            if (words.size() >= static_cast<std::size_t>(limit)) {
+                break;
+            }
+            if (candidate.word == best) {
+                continue;
+            }
+            if (finished.contains(candidate.word) || !goesOn(bestLetters, candidate.word)) {
+                words.push_back(candidate.word);
+            } else if (!allFinished) {
+                isSure = false;
+                break;
+            }
+        }
+        const bool isComplete = words.size() >= static_cast<std::size_t>(limit) || allUnfinished;
+        if ((isSure && isComplete) || wanted == unlimited || hasGivenUp_) {
+            return words;
         }
     }
-    return words;
 }
 
 }  // namespace velk

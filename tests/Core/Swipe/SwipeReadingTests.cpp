@@ -5,12 +5,15 @@
 #include "Core/Suggestions/UnifiedAutocompleteProvider.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/SerialQueue.hpp"
+#include "Platform/Foundation/Text.hpp"
 #include "support/GeneratedData.hpp"
 #include "support/LaidOutKeyboard.hpp"
 #include "support/ScatteredSwipe.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -167,21 +170,21 @@ TEST(SwipeReading, GivesUpAnOverlongOrUnwalkableSwipeOnceWithOneLogLine) {
     for (int sweep = 0; sweep < 60; ++sweep) {
         sweeps.push_back(sweep % 2 == 0 ? d : a);
     }
-    GestureTrace::Tuning fewStates;
-    fewStates.stateLimit = 3;
     struct Case {
         std::string name;
         std::vector<Point> path;
-        GestureTrace::Tuning tuning;
+        int stateLimit;
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {"sample limit", sweeps, {}, "over the sample limit"},
-        {"state limit", {a, b, c}, fewStates, "over the walk's state limit"},
+        {"sample limit", sweeps, GestureTrace::Tuning{}.stateLimit, "over the sample limit"},
+        {"state limit", {a, b, c}, 3, "over the walk's state limit"},
     };
     const auto trie = smallTrie({{peep + tot, 5000}, {peep + tot + kick, 4000}, {peep + fee, 3000}});
     for (const Case& test : cases) {
-        SwipeReading reading = readingOver(trie, test.path, test.tuning);
+        GestureTrace::Tuning tuning;
+        tuning.stateLimit = test.stateLimit;
+        SwipeReading reading = readingOver(trie, test.path, tuning);
         ::testing::internal::CaptureStderr();
         const SwipeReading::Readings first = reading.readings(5);
         const SwipeReading::Readings again = reading.readings(5);
@@ -226,6 +229,60 @@ TEST(SwipeReading, ReadsTheMeantWordFirstFromScatteredPathsOverRealLayouts) {
             const std::vector<std::string> suggested = growing.suggestions(3);
             ASSERT_FALSE(suggested.empty()) << word << " on " << rawValue(layout);
             EXPECT_EQ(suggested.front(), word) << rawValue(layout);
+        }
+    }
+}
+
+// The suggestions as defined over both whole ranked lists, however long, for checking the reading that only
+// ranks as much as it needs.
+std::vector<std::string> suggestionsOfWholeLists(const SwipeReading::Readings& read, std::size_t limit) {
+    const auto lettersOf = [](const std::string& word) {
+        std::u32string letters = text::scalars(text::lowercased(word));
+        std::erase_if(letters, [](char32_t scalar) { return !text::isLetter(scalar); });
+        return letters;
+    };
+    const std::vector<SwipeCandidate>& bestFrom = read.finished.empty() ? read.unfinished : read.finished;
+    if (bestFrom.empty()) {
+        return {};
+    }
+    std::vector<std::string> words{bestFrom.front().word};
+    const std::vector<std::string> finished = wordsOf(read.finished);
+    const std::u32string best = lettersOf(words.front());
+    for (const SwipeCandidate& candidate : read.unfinished) {
+        const std::u32string letters = lettersOf(candidate.word);
+        const bool goesOn = letters.size() > best.size() && letters.starts_with(best);
+        if (words.size() < limit && candidate.word != words.front() &&
+            (std::ranges::find(finished, candidate.word) != finished.end() || !goesOn)) {
+            words.push_back(candidate.word);
+        }
+    }
+    return words;
+}
+
+TEST(SwipeReading, SuggestsFromTheWholeRankedListsWhileRankingOnlyWhatItNeeds) {
+    VELK_REQUIRE_GENERATED_DATA(hasShavianTrie(), "the trie files");
+    for (const auto layout : {UserSettings::KeyboardLayout::imperial, UserSettings::KeyboardLayout::velkQWERTY}) {
+        const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(layout);
+        std::mt19937 random(1905);
+        for (const std::string& word : commonShavianWords) {
+            const std::vector<Point> path = swipePath(keyboard, word, random);
+            // Read part way, while the path still goes on through many words, and at the end.
+            for (const std::size_t end : {path.size() / 2, path.size()}) {
+                for (const int limit : {1, 3, 8}) {
+                    std::vector<SwipeReading> readings;
+                    for (int copy = 0; copy < 2; ++copy) {
+                        readings.emplace_back(GestureTrace(path.front(), keyboard.keyMap, keyboard.geometry, {}),
+                                              shavianTrie(), nullptr, nullptr);
+                        for (std::size_t index = 1; index < end; ++index) {
+                            readings.back().extend(path[index]);
+                        }
+                    }
+                    EXPECT_EQ(readings[0].suggestions(limit),
+                              suggestionsOfWholeLists(readings[1].readings(std::numeric_limits<int>::max()),
+                                                      static_cast<std::size_t>(limit)))
+                        << word << " on " << rawValue(layout) << " to sample " << end << ", limit " << limit;
+                }
+            }
         }
     }
 }
