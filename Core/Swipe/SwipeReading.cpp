@@ -3,10 +3,11 @@
 #include "Platform/Foundation/Log.hpp"
 #include "Platform/Foundation/Text.hpp"
 
-#include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace velk {
