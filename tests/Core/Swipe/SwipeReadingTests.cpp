@@ -117,6 +117,36 @@ TEST(SwipeReading, BeginsOnlyOnceTheProviderHasATrieAndKeepsItsWordsForTheWholeS
     EXPECT_EQ(later->suggestions(5).front(), peep + tot + kick);
 }
 
+TEST(SwipeReading, LiftsTheWordsLikelyAfterTheTextBeforeTheSwipe) {
+    VELK_REQUIRE_GENERATED_DATA(hasShavianTrie(), "the trie files");
+    auto provider = UnifiedAutocompleteProvider::make(AutocompleteConfig::shavian("shavian-gb"), {}, {}, {},
+                                                      std::make_shared<SilentLogger>());
+    provider->setBigramReweightEnabled([] { return true; });
+    provider->initialize();
+    UnifiedAutocompleteProvider::loadQueue().sync([] {});
+    const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(UserSettings::KeyboardLayout::imperial);
+    const std::string that = "𐑞𐑨𐑑";
+    std::mt19937 random(1846);
+    const std::vector<Point> path = swipePath(keyboard, that, random);
+    const auto scoreOfThat = [&](std::string_view before) {
+        std::optional<SwipeReading> reading =
+            SwipeReading::begin(*provider, path.front(), keyboard.keyMap, keyboard.geometry, {}, before);
+        EXPECT_TRUE(reading);
+        for (std::size_t index = 1; index < path.size(); ++index) {
+            reading->extend(path[index]);
+        }
+        for (const SwipeCandidate& candidate : reading->readings(8).finished) {
+            if (candidate.word == that) {
+                return candidate.score;
+            }
+        }
+        ADD_FAILURE() << "not read after \"" << before << "\"";
+        return 0.0;
+    };
+    // "I think that": the next-word table lifts it over the same word read with nothing before.
+    EXPECT_GT(scoreOfThat("𐑲 𐑔𐑦𐑙𐑒 "), scoreOfThat(""));
+}
+
 TEST(SwipeReading, SuggestsTheBestWordOnceAndLeavesOutWordsThatOnlyGoOnFromIt) {
     struct Case {
         std::string name;
