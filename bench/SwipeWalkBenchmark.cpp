@@ -1,14 +1,15 @@
-// The swipe walk over the generated Shavian trie with the gesture trace, on the Imperial layout's keys as a
-// phone shows them. Each word of a length is swiped from key centre to key centre, the finger reporting every
-// sixth of a key width: read once at lift-off, and read after every new sample as the finger moves. Each
-// read is timed on its own; the counters give the median, the 99th percentile and the worst, in ms, and the
-// 99th percentile of the reads after the first one of each swipe.
+// The swipe reading over the generated Shavian trie with the gesture trace, on the Imperial layout's keys as
+// a phone shows them. Each word of a length is swiped from key centre to key centre, the finger reporting
+// every sixth of a key width: its suggestions read at lift-off, after its readings or suggestions read after
+// every new sample as the finger moves, or alone. Each read is timed on its own; the counters give the
+// median, the 99th percentile and the worst, in ms, and the 99th percentile of the reads after the first one
+// of each swipe.
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Swipe/GestureTrace.hpp"
+#include "Core/Swipe/SwipeReading.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/Dialect.hpp"
-#include "Wordmend/TraceWalk.hpp"
 #include "tests/support/LaidOutKeyboard.hpp"
 
 #include <benchmark/benchmark.h>
@@ -27,8 +28,6 @@
 
 namespace velk {
 namespace {
-
-using Walk = TraceWalk<GestureTrace>;
 
 const std::shared_ptr<const AutocompleteTrie>& shavianTrie() {
     static const std::shared_ptr<const AutocompleteTrie> trie = [] {
@@ -105,19 +104,26 @@ using Clock = std::chrono::steady_clock;
 
 double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-// Swipes the path; with readAsItMoves the walk is read after every new sample, else once at lift-off. Each
-// read's time (with the moves before it) joins the list; the later ones also join laterTimes, since the
+// What is asked of the reading after every new sample, if anything; the suggestions are asked at lift-off.
+enum class WhileMoving { nothing, readings, suggestions };
+
+// Swipes the path, asking the reading after every new sample as given and for its suggestions at lift-off.
+// Each read's time (with the moves before it) joins the list; the later ones also join laterTimes, since the
 // first read walks from touch-down and the others only on from where the walk stood.
-void swipe(const std::vector<Point>& path, bool readAsItMoves, std::vector<double>& readTimes,
+void swipe(const std::vector<Point>& path, WhileMoving whileMoving, std::vector<double>& readTimes,
            std::vector<double>& laterTimes) {
     Clock::time_point started = Clock::now();
-    GestureTrace trace(path.front(), keyboard().keyMap, keyboard().geometry, {});
-    Walk walk(trace.tuning().budgetCap, trace.tuning().stateLimit);
+    SwipeReading reading(GestureTrace(path.front(), keyboard().keyMap, keyboard().geometry, {}), shavianTrie(), {},
+                         nullptr);
     bool first = true;
-    const auto read = [&] {
-        const Walk::Readings readings =
-            walk.lookUpFinishedAndUnfinished(shavianTrie(), trace, trace.weightBudget(), 8, {}, {});
-        benchmark::DoNotOptimize(readings.finished.data());
+    const auto read = [&](bool suggesting) {
+        if (suggesting) {
+            const std::vector<std::string> suggestions = reading.suggestions(3);
+            benchmark::DoNotOptimize(suggestions.data());
+        } else {
+            const SwipeReading::Readings readings = reading.readings(8);
+            benchmark::DoNotOptimize(readings.finished.data());
+        }
         const Clock::time_point now = Clock::now();
         readTimes.push_back(milliseconds(now - started));
         if (!first) {
@@ -127,13 +133,13 @@ void swipe(const std::vector<Point>& path, bool readAsItMoves, std::vector<doubl
         started = now;
     };
     for (std::size_t index = 1; index < path.size(); ++index) {
-        const std::size_t samples = trace.samples().size();
-        trace.extend(path[index]);
-        if (readAsItMoves && trace.samples().size() > samples) {
-            read();
+        const std::size_t samples = reading.trace().samples().size();
+        reading.extend(path[index]);
+        if (whileMoving != WhileMoving::nothing && reading.trace().samples().size() > samples) {
+            read(whileMoving == WhileMoving::suggestions);
         }
     }
-    read();
+    read(true);
 }
 
 double percentile(std::vector<double> times, double share) {
@@ -141,13 +147,13 @@ double percentile(std::vector<double> times, double share) {
     return times[std::min(times.size() - 1, static_cast<std::size_t>(share * static_cast<double>(times.size())))];
 }
 
-void runGestures(benchmark::State& state, bool readAsItMoves) {
+void runGestures(benchmark::State& state, WhileMoving whileMoving) {
     const std::vector<std::vector<Point>> gestures = gesturesOf(static_cast<std::size_t>(state.range(0)));
     std::vector<double> readTimes;
     std::vector<double> laterTimes;
     for (auto _ : state) {
         for (const std::vector<Point>& path : gestures) {
-            swipe(path, readAsItMoves, readTimes, laterTimes);
+            swipe(path, whileMoving, readTimes, laterTimes);
         }
     }
     state.counters["p50_ms"] = percentile(readTimes, 0.50);
@@ -160,12 +166,15 @@ void runGestures(benchmark::State& state, bool readAsItMoves) {
 }
 
 // Read after every new sample: the work each one adds.
-void SwipeWalkPerSample(benchmark::State& state) { runGestures(state, true); }
+void SwipeWalkPerSample(benchmark::State& state) { runGestures(state, WhileMoving::readings); }
+// The suggestions after every new sample, as a strip of live candidates would show them.
+void SwipeSuggestionsPerSample(benchmark::State& state) { runGestures(state, WhileMoving::suggestions); }
 // Read once, when the finger lifts.
-void SwipeWalkAtLiftOff(benchmark::State& state) { runGestures(state, false); }
+void SwipeWalkAtLiftOff(benchmark::State& state) { runGestures(state, WhileMoving::nothing); }
 
 // Every iteration swipes each word of the length once.
 BENCHMARK(SwipeWalkPerSample)->DenseRange(2, 10)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(SwipeSuggestionsPerSample)->DenseRange(2, 10)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(SwipeWalkAtLiftOff)->DenseRange(2, 10)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Core/Suggestions/BigramTable.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/CharacterNeighbors.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
 #include "Wordmend/LookupResult.hpp"
 #include "Wordmend/SpellingCorrectionRule.hpp"
 #include "Wordmend/TrieSelection.hpp"
@@ -85,6 +86,17 @@ public:
     [[nodiscard]] std::vector<AutocompleteSuggestion> autocompleteSuggestions(std::string_view before,
                                                                               KeyboardType keyboardType) override;
     [[nodiscard]] std::optional<CaretWord> caretWord(std::string_view before, KeyboardType keyboardType) override;
+
+    // What a swipe begun now reads against, fixed for the whole gesture so that a dictionary change during
+    // it does not reach it.
+    struct SwipeSnapshot {
+        std::shared_ptr<const AutocompleteTrie> trie;
+        // The next-word boost after the text before the swipe; empty without a next-word table.
+        CorrectionSearch::ContextMultiplier contextMultiplier;
+        std::shared_ptr<const std::vector<UserWord>> userWords;
+    };
+    // None while no trie is built.
+    [[nodiscard]] std::optional<SwipeSnapshot> swipeSnapshot(std::string_view before);
 
     // Whether the scalar belongs to a word: alphanumeric (not the text presentation selector), or one of
     // the configuration's exceptions.

@@ -365,4 +365,17 @@ std::vector<std::string> UnifiedAutocompleteProvider::contextReweightedRootWords
     return words;
 }
 
+std::optional<UnifiedAutocompleteProvider::SwipeSnapshot> UnifiedAutocompleteProvider::swipeSnapshot(
+    std::string_view before) {
+    const LoadState state = snapshot();
+    if (!state.trie) {
+        return std::nullopt;
+    }
+    SwipeSnapshot taken{state.trie, {}, state.userWords};
+    if (std::optional<NextWordContext> context = bigramContextMultiplier(before, state)) {
+        taken.contextMultiplier = std::move(context->multiplier);
+    }
+    return taken;
+}
+
 }  // namespace velk

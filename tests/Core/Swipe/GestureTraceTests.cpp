@@ -1,11 +1,11 @@
 #include "Core/Swipe/GestureTrace.hpp"
 
-#include "Core/Services/BundleResourceLoader.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/TraceWalk.hpp"
 #include "support/GeneratedData.hpp"
 #include "support/LaidOutKeyboard.hpp"
+#include "support/ScatteredSwipe.hpp"
 
 #include <gtest/gtest.h>
 
@@ -264,57 +264,17 @@ TEST(GestureTrace, ReadsChainedLigaturesAlongTheKeysOfTheirParts) {
     EXPECT_EQ(finished, (std::vector<std::string>{are, peep + tot + kick}));
 }
 
-// Common words, in the spellings of the generated Shavian trie.
-const std::vector<std::string> commonWords = {
-    "𐑞𐑨𐑑", "𐑣𐑨𐑝", "𐑓𐑮𐑪𐑥", "𐑐𐑰𐑐𐑩𐑤", "𐑤𐑦𐑑𐑩𐑤", "𐑔𐑦𐑙𐑒",   "𐑒𐑫𐑛",  "𐑢𐑷𐑑𐑼",
-    "𐑥𐑱𐑒", "𐑑𐑲𐑥", "𐑜𐑫𐑛",  "𐑣𐑬𐑕",   "𐑯𐑧𐑝𐑼",  "𐑕𐑳𐑥𐑔𐑦𐑙", "𐑢𐑻𐑤𐑛", "𐑕𐑧𐑝𐑩𐑯",
-};
-
-bool hasShavianTrie() { return BundleResourceLoader().url("shavian-trie", "bin").has_value(); }
-
-const std::shared_ptr<const AutocompleteTrie>& shavianTrie() {
-    static const std::shared_ptr<const AutocompleteTrie> trie = [] {
-        auto built = std::make_shared<AutocompleteTrie>(std::make_unique<BundleResourceLoader>());
-        built->build("shavian", Dialect::gb);
-        return built;
-    }();
-    return trie;
-}
-
-// The finger's path over the keys of the word's letters, each aimed at with some scatter, reported every
-// few points.
-std::vector<Point> swipePath(const testing::LaidOutKeyboard& keyboard, const std::string& word, std::mt19937& random) {
-    std::normal_distribution<double> scatter(0, 0.25 * keyboard.geometry.keyWidth);
-    std::vector<Point> corners;
-    int previous = -1;
-    for (const std::string& letter : text::graphemes(word)) {
-        const int key = keyboard.keyOf(letter);
-        EXPECT_GE(key, 0) << letter << " has no key";
-        if (key < 0 || key == previous) {
-            continue;
-        }
-        const Point centre = *keyboard.geometry.keyCentres[static_cast<std::size_t>(key)];
-        corners.push_back({centre.x + scatter(random), centre.y + scatter(random)});
-        previous = key;
-    }
-    std::vector<Point> path{corners.front()};
-    for (std::size_t index = 1; index < corners.size(); ++index) {
-        const Point from = corners[index - 1], to = corners[index];
-        const int moves = std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / 6));
-        for (int move = 1; move <= moves; ++move) {
-            const double share = static_cast<double>(move) / moves;
-            path.push_back({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
-        }
-    }
-    return path;
-}
+using testing::commonShavianWords;
+using testing::hasShavianTrie;
+using testing::shavianTrie;
+using testing::swipePath;
 
 TEST(GestureTrace, ReadsCommonWordsFromScatteredPathsOverRealLayouts) {
     VELK_REQUIRE_GENERATED_DATA(hasShavianTrie(), "the trie files");
     for (const auto layout : {UserSettings::KeyboardLayout::imperial, UserSettings::KeyboardLayout::velkQWERTY}) {
         const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(layout);
         std::mt19937 random(1846);
-        for (const std::string& word : commonWords) {
+        for (const std::string& word : commonShavianWords) {
             ASSERT_TRUE(shavianTrie()->wordNodeIndex(word)) << word << " is not in the trie";
             const std::vector<Point> path = swipePath(keyboard, word, random);
             GestureTrace trace(path.front(), keyboard.keyMap, keyboard.geometry, {});
