@@ -1,8 +1,8 @@
 // Feeds an arbitrary offsets file and model to the offsets reader and the keyed lookup of the model. The
 // input is a little-endian u32 model length, the model, and the offsets file after it.
 #include "Core/Dictionary/FlatJSONObjectFile.hpp"
-#include "Core/Dictionary/LittleEndian.hpp"
 #include "Core/Dictionary/ModelOffsetTable.hpp"
+#include "Platform/Foundation/LittleEndian.hpp"
 
 #include <algorithm>
 #include <cstddef>

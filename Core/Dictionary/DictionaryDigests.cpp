@@ -1,7 +1,7 @@
 #include "Core/Dictionary/DictionaryDigests.hpp"
 
-#include "Core/Dictionary/DictionaryError.hpp"
 #include "Core/Services/BundleResourceLoader.hpp"
+#include "Core/Services/DictionaryError.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
 

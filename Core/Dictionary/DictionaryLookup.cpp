@@ -1,8 +1,8 @@
 #include "Core/Dictionary/DictionaryLookup.hpp"
 
 #include "Core/Dictionary/DictionaryEntryResolver.hpp"
-#include "Core/Dictionary/DictionaryError.hpp"
 #include "Core/Selection/SelectedShavianLayout.hpp"
+#include "Core/Services/DictionaryError.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/CorrectionSearch.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Dictionary/SharedBytes.hpp"
 
-#include "Core/Dictionary/LittleEndian.hpp"
 #include "Platform/Foundation/Files.hpp"
+#include "Platform/Foundation/LittleEndian.hpp"
 
 #include <vector>
 

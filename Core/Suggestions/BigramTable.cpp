@@ -1,9 +1,9 @@
 #include "Core/Suggestions/BigramTable.hpp"
 
-#include "Core/Dictionary/DictionaryError.hpp"
-#include "Core/Dictionary/LittleEndian.hpp"
 #include "Core/Services/BundleResourceLoader.hpp"
+#include "Core/Services/DictionaryError.hpp"
 #include "Platform/Foundation/Files.hpp"
+#include "Platform/Foundation/LittleEndian.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -2,8 +2,8 @@
 // in both directions, the claims that decide which background load lands, and failed loads.
 #include "Core/Dictionary/DictionaryLookup.hpp"
 
-#include "Core/Dictionary/DictionaryError.hpp"
 #include "Core/Services/BundleResourceLoader.hpp"
+#include "Core/Services/DictionaryError.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "fixtures/dictionary/DictionaryFileBytes.hpp"

@@ -2,7 +2,7 @@
 // dictionary in each direction, a dialect switched between requests, and a dialect missing a file.
 #include "Core/Dictionary/OnDemandDictionaryLookup.hpp"
 
-#include "Core/Dictionary/DictionaryError.hpp"
+#include "Core/Services/DictionaryError.hpp"
 #include "fixtures/dictionary/DictionaryFileBytes.hpp"
 #include "support/FixedSettingsProvider.hpp"
 #include "support/GeneratedData.hpp"

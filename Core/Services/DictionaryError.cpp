@@ -1,4 +1,4 @@
-#include "Core/Dictionary/DictionaryError.hpp"
+#include "Core/Services/DictionaryError.hpp"
 
 #include <utility>
 
