@@ -2,7 +2,7 @@
 
 #include "Core/CustomLayouts/CustomLayoutFile.hpp"
 #include "Core/CustomLayouts/LayoutFileError.hpp"
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
 #include "Core/Services/DefaultLogger.hpp"
@@ -97,9 +97,8 @@ void LayoutLibraryModel::refresh() {
         log().error(std::string("The custom layouts could not be listed: ") + error.what());
         return;
     }
-    std::stable_sort(listed.begin(), listed.end(), [](const Entry& a, const Entry& b) {
-        return layoutNames::finderOrderBefore(sortKey(a), sortKey(b));
-    });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Entry& a, const Entry& b) { return LayoutNames::sortsBefore(sortKey(a), sortKey(b)); });
     entries_.set(std::move(listed));
 
     std::optional<Entry> chosen;

@@ -1,7 +1,7 @@
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 
 #include "Core/CustomLayouts/CustomLayoutPreferences.hpp"
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
@@ -399,7 +399,7 @@ void CustomLayoutLibrary::validate(std::string_view name) const {
 bool CustomLayoutLibrary::isTaken(std::string_view name) const {
     const auto all = names();
     return std::any_of(all.begin(), all.end(),
-                       [&](const std::string& other) { return layoutNames::sameIgnoringCase(other, name); });
+                       [&](const std::string& other) { return LayoutNames::sameIgnoringCase(other, name); });
 }
 
 std::string CustomLayoutLibrary::freeName(std::string_view name, const std::optional<std::string>& replacing) const {
@@ -410,7 +410,7 @@ std::string CustomLayoutLibrary::freeName(std::string_view name, const std::opti
     }
     const auto isFree = [&](std::string_view candidate) {
         return std::none_of(others.begin(), others.end(),
-                            [&](const std::string& other) { return layoutNames::sameIgnoringCase(other, candidate); });
+                            [&](const std::string& other) { return LayoutNames::sameIgnoringCase(other, candidate); });
     };
     if (isFree(name)) {
         return std::string(name);
@@ -474,7 +474,7 @@ CustomLayout CustomLayoutLibrary::save(const CustomLayout& layout, const std::op
                                        CustomLayout::Date at) const {
     const auto& name = layout.displayName;
     validate(name);
-    if (!replacing || !layoutNames::sameIgnoringCase(*replacing, name)) {
+    if (!replacing || !LayoutNames::sameIgnoringCase(*replacing, name)) {
         if (isTaken(name)) {
             throw LibraryError::nameTaken(name);
         }

@@ -58,7 +58,7 @@ WebLibraryLayout WebLibraryLayout::decode(const json::Decoder& decoder) {
     layout.shavianDisplayName = optionalString(decoder, "shavianDisplayName");
     layout.shavianDescription = optionalString(decoder, "shavianDescription");
     layout.base = optionalString(decoder, "base");
-    layout.keys = CustomizableMapping::facesReadFrom(mapping::readFaces(decoder.at("keys")), true);
+    layout.keys = CustomizableMapping::facesReadFrom(MappingDecoding::readFaces(decoder.at("keys")), true);
     if (const auto ligatures = decoder.ifPresent("ligatures")) {
         layout.ligatures = readLigatures(*ligatures);
     }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace velk::mapping {
+namespace velk::MappingDecoding {
 
 std::map<std::string, std::string> readFaces(const json::Decoder& decoder) {
     std::map<std::string, std::string> faces;
@@ -56,4 +56,4 @@ void checkBindings(const std::map<std::string, std::string>& faces, const USKeyT
     }
 }
 
-}  // namespace velk::mapping
+}  // namespace velk::MappingDecoding

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velk::mapping {
+namespace velk::MappingDecoding {
 
 // A JSON object of strings.
 [[nodiscard]] std::map<std::string, std::string> readFaces(const json::Decoder& decoder);
@@ -39,4 +39,4 @@ template <class Map>
 // LayoutMappingError (notABindableKey, notOneKeyBinding) for the first fault in ascending token order.
 void checkBindings(const std::map<std::string, std::string>& faces, const USKeyToken::Tokens& tokens);
 
-}  // namespace velk::mapping
+}  // namespace velk::MappingDecoding

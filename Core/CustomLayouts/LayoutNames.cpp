@@ -1,4 +1,4 @@
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 
 #include "Platform/Foundation/Error.hpp"
 
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-namespace velk::layoutNames {
+namespace velk::LayoutNames {
 
 namespace {
 
@@ -25,7 +25,7 @@ namespace {
     return nfd->normalize(folded, status);
 }
 
-[[nodiscard]] const icu::Collator& finderCollator() {
+[[nodiscard]] const icu::Collator& nameCollator() {
     static const std::unique_ptr<icu::Collator> collator = [] {
         UErrorCode status = U_ZERO_ERROR;
         auto locale = icu::Locale::getDefault();
@@ -35,7 +35,7 @@ namespace {
         }
         std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(locale, status));
         if (U_FAILURE(status) || !made) {
-            fatal("ICU has no collator for the Finder's order");
+            fatal("ICU has no collator for sorting layout names");
         }
         made->setStrength(icu::Collator::SECONDARY);
         made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
@@ -51,11 +51,11 @@ namespace {
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) { return a == b || caseless(a) == caseless(b); }
 
-bool finderOrderBefore(std::string_view a, std::string_view b) {
+bool sortsBefore(std::string_view a, std::string_view b) {
     UErrorCode status = U_ZERO_ERROR;
-    const auto order = finderCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                                    icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    const auto order = nameCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                                  icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     return U_SUCCESS(status) && order == UCOL_LESS;
 }
 
-}  // namespace velk::layoutNames
+}  // namespace velk::LayoutNames

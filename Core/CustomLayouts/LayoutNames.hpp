@@ -1,0 +1,15 @@
+// How layout names are compared and sorted, so that names that look alike to the user are treated alike.
+#pragma once
+
+#include <string_view>
+
+namespace velk::LayoutNames {
+
+// Equal once letter case is folded; canonically equivalent spellings are equal too.
+[[nodiscard]] bool sameIgnoringCase(std::string_view a, std::string_view b);
+
+// Whether `a` sorts before `b` in the user's locale: letter case ignored, accents kept, runs of digits
+// compared by their value. Names it finds equal are neither before the other.
+[[nodiscard]] bool sortsBefore(std::string_view a, std::string_view b);
+
+}  // namespace velk::LayoutNames
