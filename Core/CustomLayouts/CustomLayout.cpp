@@ -121,9 +121,9 @@ json::Value CustomLayout::encode(bool customLayoutFile) const {
     return object;
 }
 
-KeyboardLayout KeyboardDefinitionLoader::loadLayout(const CustomLayout& custom, const Bundle* bundle,
-                                                    const std::shared_ptr<LoggerProtocol>& logger) {
-    return loadTemplate(custom.base(), bundle, logger)
+KeyboardLayout CustomLayout::loadLayout(const CustomLayout& custom, const Bundle* bundle,
+                                        const std::shared_ptr<LoggerProtocol>& logger) {
+    return KeyboardDefinitionLoader::loadTemplate(custom.base(), bundle, logger)
         .laidOut(custom.mobileGeometry)
         .validatedLayout(custom.customizable);
 }

@@ -4,15 +4,19 @@
 
 #include "Core/Definitions/CustomizableMapping.hpp"
 #include "Core/Definitions/MobileGeometry.hpp"
+#include "Core/Layouts/KeyboardLayout.hpp"
+#include "Core/Services/LoggerProtocol.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Platform/Foundation/Json.hpp"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace velk {
 
+class Bundle;
 struct LayoutTemplate;
 
 class CustomLayout {
@@ -52,6 +56,12 @@ public:
     [[nodiscard]] static CustomLayout decode(const json::Decoder& decoder, bool customLayoutFile);
     // The record's object; an exchange file leaves out "updatedAt".
     [[nodiscard]] json::Value encode(bool customLayoutFile) const;
+
+    // The keyboard of a custom layout: its template laid out on its mobile geometry, the customisation
+    // validated over it. Throws the template's KeyboardDefinitionLoader::LoaderError or the customisation's
+    // LayoutMappingError.
+    [[nodiscard]] static KeyboardLayout loadLayout(const CustomLayout& custom, const Bundle* bundle,
+                                                   const std::shared_ptr<LoggerProtocol>& logger);
 
 private:
     UserSettings::KeyboardLayout base_;
