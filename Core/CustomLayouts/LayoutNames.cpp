@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-namespace velk::LayoutNames {
+namespace velk {
 
 namespace {
 
@@ -49,13 +49,15 @@ namespace {
 
 }  // namespace
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) { return a == b || caseless(a) == caseless(b); }
+bool LayoutNames::sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a == b || caseless(a) == caseless(b);
+}
 
-bool sortsBefore(std::string_view a, std::string_view b) {
+bool LayoutNames::sortsBefore(std::string_view a, std::string_view b) {
     UErrorCode status = U_ZERO_ERROR;
     const auto order = nameCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
                                                   icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     return U_SUCCESS(status) && order == UCOL_LESS;
 }
 
-}  // namespace velk::LayoutNames
+}  // namespace velk

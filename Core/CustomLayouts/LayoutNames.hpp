@@ -3,13 +3,18 @@
 
 #include <string_view>
 
-namespace velk::LayoutNames {
+namespace velk {
 
-// Equal once letter case is folded; canonically equivalent spellings are equal too.
-[[nodiscard]] bool sameIgnoringCase(std::string_view a, std::string_view b);
+class LayoutNames {
+public:
+    LayoutNames() = delete;
 
-// Whether `a` sorts before `b` in the user's locale: letter case ignored, accents kept, runs of digits
-// compared by their value. Names it finds equal are neither before the other.
-[[nodiscard]] bool sortsBefore(std::string_view a, std::string_view b);
+    // Equal once letter case is folded; canonically equivalent spellings are equal too.
+    [[nodiscard]] static bool sameIgnoringCase(std::string_view a, std::string_view b);
 
-}  // namespace velk::LayoutNames
+    // Whether `a` sorts before `b` in the user's locale: letter case ignored, accents kept, runs of digits
+    // compared by their value. Names it finds equal are neither before the other.
+    [[nodiscard]] static bool sortsBefore(std::string_view a, std::string_view b);
+};
+
+}  // namespace velk
