@@ -57,6 +57,15 @@ public:
     // The record's object; an exchange file leaves out "updatedAt".
     [[nodiscard]] json::Value encode(bool customLayoutFile) const;
 
+    // Whether the record this layout was read from holds automatic option faces beside those set by hand,
+    // as records from before "optionIsSetByHand" do: their option faces are then the template's
+    // optionFacesSet of the mapping.
+    [[nodiscard]] bool recordStoresAutomaticOptionFaces(const json::Decoder& record) const;
+
+    // A built-in layout's template as custom layouts build on it, its load logged under "LayoutLoader".
+    // Throws KeyboardDefinitionLoader::LoaderError.
+    [[nodiscard]] static LayoutTemplate loadTemplate(UserSettings::KeyboardLayout base, const Bundle* bundle);
+
     // The keyboard of a custom layout: its template laid out on its mobile geometry, the customisation
     // validated over it. Throws the template's KeyboardDefinitionLoader::LoaderError or the customisation's
     // LayoutMappingError.

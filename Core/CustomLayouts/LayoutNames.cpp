@@ -1,12 +1,14 @@
 #include "Core/CustomLayouts/LayoutNames.hpp"
 
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/Text.hpp"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -48,6 +50,10 @@ namespace {
 }
 
 }  // namespace
+
+bool LayoutNames::isBlank(std::string_view name) {
+    return std::ranges::all_of(text::scalars(name), text::isWhitespaceOrNewline);
+}
 
 bool LayoutNames::sameIgnoringCase(std::string_view a, std::string_view b) {
     return a == b || caseless(a) == caseless(b);

@@ -9,6 +9,9 @@ class LayoutNames {
 public:
     LayoutNames() = delete;
 
+    // Empty or only white space and line breaks: a name that names nothing.
+    [[nodiscard]] static bool isBlank(std::string_view name);
+
     // Equal once letter case is folded; canonically equivalent spellings are equal too.
     [[nodiscard]] static bool sameIgnoringCase(std::string_view a, std::string_view b);
 

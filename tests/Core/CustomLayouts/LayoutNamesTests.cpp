@@ -7,6 +7,21 @@
 namespace velk {
 namespace {
 
+TEST(LayoutNames, BlankMeansNothingButWhiteSpaceAndLineBreaks) {
+    const struct {
+        std::string name;
+        bool blank;
+    } cases[] = {
+        {"", true},         {"   ", true},
+        {" \t\n\r ", true}, {"\u2028\u00a0\u3000", true},  // line separator, no-break and ideographic spaces
+        {" Mine ", false},  {"\U00010450", false},
+        {"\u200b", false},  // a zero-width space is no white space
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LayoutNames::isBlank(c.name), c.blank) << testing::PrintToString(c.name);
+    }
+}
+
 TEST(LayoutNames, SameIgnoringCaseFoldsCaseAndCanonicalSpellings) {
     const struct {
         std::string a;
