@@ -363,16 +363,12 @@ CustomLayoutLibrary::Loaded CustomLayoutLibrary::load(std::string_view bytes) co
     const auto value = parseRecord(bytes);
     const json::Decoder decoder(value);
     auto layout = CustomLayout::decode(decoder, /*customLayoutFile=*/false);
-    const auto template_ = loadTemplate(layout.base());
+    const auto template_ = CustomLayout::loadTemplate(layout.base(), bundle_);
     if (layout.recordStoresAutomaticOptionFaces(decoder)) {
         layout.customizable.option = template_.optionFacesSet(layout.customizable);
     }
     auto keyboardLayout = template_.laidOut(layout.mobileGeometry).validatedLayout(layout.customizable);
     return {std::move(layout), std::move(keyboardLayout)};
-}
-
-LayoutTemplate CustomLayoutLibrary::loadTemplate(UserSettings::KeyboardLayout base) const {
-    return CustomLayout::loadTemplate(base, bundle_);
 }
 
 // Names
@@ -529,7 +525,7 @@ CustomLayout CustomLayoutLibrary::reset(std::string_view name, const Identity& i
     if (!base) {
         throw LayoutMappingError::unknownTemplate(identity.baseName);
     }
-    CustomLayout layout(loadTemplate(*base));
+    CustomLayout layout(CustomLayout::loadTemplate(*base, bundle_));
     layout.displayName = identity.displayName;
     layout.description = identity.description.value_or("");
     layout.shavianDisplayName = identity.shavianDisplayName.value_or("");
