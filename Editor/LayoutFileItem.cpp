@@ -1,6 +1,7 @@
 #include "Editor/LayoutFileItem.hpp"
 
 #include "Core/CustomLayouts/CustomLayoutFile.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Editor/CurlyQuoted.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Text.hpp"
@@ -18,10 +19,6 @@ namespace velk {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[nodiscard]] bool isBlank(std::string_view name) {
-    return std::ranges::all_of(text::scalars(name), text::isWhitespaceOrNewline);
-}
 
 [[nodiscard]] bool isControl(char32_t scalar) { return scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F); }
 
@@ -69,7 +66,7 @@ std::string LayoutFileItem::suggestedFileName() const {
 }
 
 fs::path LayoutFileItem::temporaryFile() const {
-    if (isBlank(layout.displayName)) {
+    if (LayoutNames::isBlank(layout.displayName)) {
         throw ExportError::blankName();
     }
     const auto data = CustomLayoutFile::data(layout);

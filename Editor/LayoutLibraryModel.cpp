@@ -2,10 +2,9 @@
 
 #include "Core/CustomLayouts/CustomLayoutFile.hpp"
 #include "Core/CustomLayouts/LayoutFileError.hpp"
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
-#include "Core/Services/DefaultLogger.hpp"
 #include "Editor/CurlyQuoted.hpp"
 #include "Editor/LayoutFileErrorMessage.hpp"
 #include "Editor/LayoutMappingErrorReason.hpp"
@@ -14,7 +13,6 @@
 #include "Platform/Foundation/Log.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 namespace velk {
@@ -27,11 +25,6 @@ using LibraryError = CustomLayoutLibrary::LibraryError;
 const Log& log() {
     static const Log shared(logSubsystem, "LayoutLibrary");
     return shared;
-}
-
-[[nodiscard]] LayoutTemplate loadTemplate(UserSettings::KeyboardLayout layout, const CustomLayoutLibrary& library) {
-    return KeyboardDefinitionLoader::loadTemplate(layout, library.bundle(),
-                                                  std::make_shared<DefaultLogger>("LayoutLoader"));
 }
 
 [[nodiscard]] const std::string& sortKey(const Entry& entry) { return entry.name ? *entry.name : entry.fileName; }
@@ -97,9 +90,8 @@ void LayoutLibraryModel::refresh() {
         log().error(std::string("The custom layouts could not be listed: ") + error.what());
         return;
     }
-    std::stable_sort(listed.begin(), listed.end(), [](const Entry& a, const Entry& b) {
-        return layoutNames::finderOrderBefore(sortKey(a), sortKey(b));
-    });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Entry& a, const Entry& b) { return LayoutNames::sortsBefore(sortKey(a), sortKey(b)); });
     entries_.set(std::move(listed));
 
     std::optional<Entry> chosen;
@@ -136,8 +128,9 @@ ShownLayout LayoutLibraryModel::inUse() const {
 
 CustomLayoutEditor LayoutLibraryModel::editor(const Entry& entry) const {
     const auto& layout = readableLayout(entry);
-    return changing(quotedName(entry) + " could not be opened",
-                    [&] { return CustomLayoutEditor::editing(layout, loadTemplate(layout.base(), library_)); });
+    return changing(quotedName(entry) + " could not be opened", [&] {
+        return CustomLayoutEditor::editing(layout, CustomLayout::loadTemplate(layout.base(), library_.bundle()));
+    });
 }
 
 CustomLayoutEditor LayoutLibraryModel::create(UserSettings::KeyboardLayout from, const Entry* replacing) const {
@@ -146,7 +139,7 @@ CustomLayoutEditor LayoutLibraryModel::create(UserSettings::KeyboardLayout from,
         if (replacing != nullptr && replacing->name && library_.contains(*replacing->name)) {
             replaced = replacing->name;
         }
-        auto editor = CustomLayoutEditor::copying(loadTemplate(from, library_), replaced);
+        auto editor = CustomLayoutEditor::copying(CustomLayout::loadTemplate(from, library_.bundle()), replaced);
         editor.setDisplayName(library_.freeName(editor.displayName(), replaced));
         if (saving_ == LayoutSaving::eachChange) {
             editor.save(library_);
@@ -165,7 +158,7 @@ CustomLayout LayoutLibraryModel::duplicate(const Entry& entry) const {
 
 CustomLayout LayoutLibraryModel::duplicate(UserSettings::KeyboardLayout layoutTemplate) const {
     return changing("The new layout could not be stored", [&] {
-        CustomLayout copy(loadTemplate(layoutTemplate, library_));
+        CustomLayout copy(CustomLayout::loadTemplate(layoutTemplate, library_.bundle()));
         copy.displayName = library_.freeName(copy.displayName, std::nullopt);
         return library_.save(copy, std::nullopt, CustomLayout::now());
     });

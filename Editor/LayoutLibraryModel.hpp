@@ -53,7 +53,7 @@ public:
 
     // Published state
 
-    // Sorted by name (the file name for an entry without one) in the Finder's order.
+    // Sorted by name (the file name for an entry without one) in name order (LayoutNames::sortsBefore).
     [[nodiscard]] const std::vector<CustomLayoutLibrary::Entry>& entries() const { return entries_.get(); }
     // The custom layout last chosen for typing, whether or not it is selected now; an unreadable entry
     // when its file has gone.

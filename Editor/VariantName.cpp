@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace velk::VariantName {
+namespace velk {
 
 namespace {
 
@@ -16,14 +16,14 @@ std::string joined(std::vector<KeyboardSize> sizes, std::string_view separator) 
         if (!out.empty()) {
             out += separator;
         }
-        out += name(size);
+        out += VariantName::name(size);
     }
     return out;
 }
 
 }  // namespace
 
-std::string_view name(KeyboardSize size) {
+std::string_view VariantName::name(KeyboardSize size) {
     switch (size) {
         case KeyboardSize::compact:
             return "phone";
@@ -35,7 +35,7 @@ std::string_view name(KeyboardSize size) {
     fatal("a keyboard size outside its three cases");
 }
 
-std::string of(std::vector<KeyboardSize> sizes) {
+std::string VariantName::of(std::vector<KeyboardSize> sizes) {
     const std::string words = joined(std::move(sizes), " & ");
     const auto first = text::graphemes(words);
     if (first.empty()) {
@@ -44,6 +44,6 @@ std::string of(std::vector<KeyboardSize> sizes) {
     return text::uppercased(first.front()) + words.substr(first.front().size());
 }
 
-std::string inSentence(std::vector<KeyboardSize> sizes) { return joined(std::move(sizes), " and "); }
+std::string VariantName::inSentence(std::vector<KeyboardSize> sizes) { return joined(std::move(sizes), " and "); }
 
-}  // namespace velk::VariantName
+}  // namespace velk

@@ -1,4 +1,4 @@
-// How the editor words a group of keyboard sizes: phone, small iPad and full-size iPad.
+// How the editor words a group of keyboard sizes: "phone", "small iPad" and "full-size iPad".
 #pragma once
 
 #include "Core/Definitions/KeyboardSize.hpp"
@@ -7,13 +7,18 @@
 #include <string_view>
 #include <vector>
 
-namespace velk::VariantName {
+namespace velk {
 
-// The name of one size, in lower case.
-[[nodiscard]] std::string_view name(KeyboardSize size);
-// The sizes smallest first, joined with " & " and capitalised, for labels: "Phone & small iPad".
-[[nodiscard]] std::string of(std::vector<KeyboardSize> sizes);
-// The sizes smallest first, joined with " and ", for use inside a sentence: "phone and small iPad".
-[[nodiscard]] std::string inSentence(std::vector<KeyboardSize> sizes);
+class VariantName {
+public:
+    VariantName() = delete;
 
-}  // namespace velk::VariantName
+    // The name of one size, in lower case.
+    [[nodiscard]] static std::string_view name(KeyboardSize size);
+    // The sizes smallest first, joined with " & " and capitalised, for labels: "Phone & small iPad".
+    [[nodiscard]] static std::string of(std::vector<KeyboardSize> sizes);
+    // The sizes smallest first, joined with " and ", for use inside a sentence: "phone and small iPad".
+    [[nodiscard]] static std::string inSentence(std::vector<KeyboardSize> sizes);
+};
+
+}  // namespace velk

@@ -8,7 +8,10 @@
 
 namespace velk {
 
-struct LatinCorrectionRules {
+class LatinCorrectionRules {
+public:
+    LatinCorrectionRules() = delete;
+
     // "or"/"our", "ise"/"ize", "yse"/"yze", "ogue"/"og": symmetric, anywhere, weight 1.
     [[nodiscard]] static const std::vector<SpellingCorrectionRule>& britishAmericanRespellings();
     // The engine's Latin rules, then the respellings in both directions; built once.

@@ -26,7 +26,6 @@ struct TracedLetter {
     [[nodiscard]] static TracedLetter separator() { return {Separator{}}; }
     [[nodiscard]] static TracedLetter letter(Letter letter) { return {std::move(letter)}; }
 
-    [[nodiscard]] bool isUnread() const { return std::holds_alternative<Unread>(form); }
     [[nodiscard]] bool isSeparator() const { return std::holds_alternative<Separator>(form); }
     [[nodiscard]] const Letter* spelled() const { return std::get_if<Letter>(&form); }
 

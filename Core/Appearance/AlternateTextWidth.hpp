@@ -6,7 +6,10 @@
 
 namespace velk {
 
-struct AlternateTextWidth {
+class AlternateTextWidth {
+public:
+    AlternateTextWidth() = delete;
+
     // The space between the letter parts of an alternate, per point of font size.
     static constexpr double letterSpacingRatio = 0.02;
 

@@ -3,7 +3,10 @@
 
 namespace velk {
 
-struct KeyboardFontScaling {
+class KeyboardFontScaling {
+public:
+    KeyboardFontScaling() = delete;
+
     // The character preview's point size, and the cap on the popup callout's.
     static constexpr double characterPreviewFontSize = 31.3932834896113;
     // The last factor of character and special-key legends and of the popup callout size.

@@ -4,7 +4,10 @@
 
 namespace velk {
 
-struct KeyboardUIConstants {
+class KeyboardUIConstants {
+public:
+    KeyboardUIConstants() = delete;
+
     static constexpr double smallLayoutMaxWidth = 600;
     static constexpr double smallLayoutMaxHeight = 700;
     static constexpr double compactLayoutMaxWidth = 900;

@@ -3,13 +3,17 @@
 #include "Core/Definitions/LayoutMappingError.hpp"
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
+#include "Core/Services/DefaultLogger.hpp"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace velk {
 
 namespace {
+
+constexpr std::string_view optionIsSetByHandKey = "optionIsSetByHand";
 
 // The platform's reference date, 1 January 2001 00:00:00 UTC, from which record dates count seconds.
 constexpr auto referenceDate = std::chrono::sys_days(std::chrono::year(2001) / 1 / 1);
@@ -112,7 +116,7 @@ json::Value CustomLayout::encode(bool customLayoutFile) const {
     }
     // Records from before this flag stored every option face; it tells this record's faces apart.
     if (!customizable.option.empty()) {
-        object["optionIsSetByHand"] = true;
+        object[std::string(optionIsSetByHandKey)] = true;
     }
     if (!customLayoutFile) {
         object["updatedAt"] = secondsSinceReference(updatedAt);
@@ -121,9 +125,21 @@ json::Value CustomLayout::encode(bool customLayoutFile) const {
     return object;
 }
 
-KeyboardLayout KeyboardDefinitionLoader::loadLayout(const CustomLayout& custom, const Bundle* bundle,
-                                                    const std::shared_ptr<LoggerProtocol>& logger) {
-    return loadTemplate(custom.base(), bundle, logger)
+bool CustomLayout::recordStoresAutomaticOptionFaces(const json::Decoder& record) const {
+    if (customizable.option.empty()) {
+        return false;
+    }
+    const auto setByHand = record.ifPresent(optionIsSetByHandKey);
+    return !setByHand || !setByHand->boolean();
+}
+
+LayoutTemplate CustomLayout::loadTemplate(UserSettings::KeyboardLayout base, const Bundle* bundle) {
+    return KeyboardDefinitionLoader::loadTemplate(base, bundle, std::make_shared<DefaultLogger>("LayoutLoader"));
+}
+
+KeyboardLayout CustomLayout::loadLayout(const CustomLayout& custom, const Bundle* bundle,
+                                        const std::shared_ptr<LoggerProtocol>& logger) {
+    return KeyboardDefinitionLoader::loadTemplate(custom.base(), bundle, logger)
         .laidOut(custom.mobileGeometry)
         .validatedLayout(custom.customizable);
 }

@@ -4,15 +4,19 @@
 
 #include "Core/Definitions/CustomizableMapping.hpp"
 #include "Core/Definitions/MobileGeometry.hpp"
+#include "Core/Layouts/KeyboardLayout.hpp"
+#include "Core/Services/LoggerProtocol.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Platform/Foundation/Json.hpp"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace velk {
 
+class Bundle;
 struct LayoutTemplate;
 
 class CustomLayout {
@@ -52,6 +56,21 @@ public:
     [[nodiscard]] static CustomLayout decode(const json::Decoder& decoder, bool customLayoutFile);
     // The record's object; an exchange file leaves out "updatedAt".
     [[nodiscard]] json::Value encode(bool customLayoutFile) const;
+
+    // Whether the record this layout was read from holds automatic option faces beside those set by hand,
+    // as records from before "optionIsSetByHand" do: their option faces are then the template's
+    // optionFacesSet of the mapping.
+    [[nodiscard]] bool recordStoresAutomaticOptionFaces(const json::Decoder& record) const;
+
+    // A built-in layout's template as custom layouts build on it, its load logged under "LayoutLoader".
+    // Throws KeyboardDefinitionLoader::LoaderError.
+    [[nodiscard]] static LayoutTemplate loadTemplate(UserSettings::KeyboardLayout base, const Bundle* bundle);
+
+    // The keyboard of a custom layout: its template laid out on its mobile geometry, the customisation
+    // validated over it. Throws the template's KeyboardDefinitionLoader::LoaderError or the customisation's
+    // LayoutMappingError.
+    [[nodiscard]] static KeyboardLayout loadLayout(const CustomLayout& custom, const Bundle* bundle,
+                                                   const std::shared_ptr<LoggerProtocol>& logger);
 
 private:
     UserSettings::KeyboardLayout base_;

@@ -1,18 +1,15 @@
 #include "Core/CustomLayouts/CustomLayoutFile.hpp"
 
 #include "Core/CustomLayouts/LayoutFileError.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Core/CustomLayouts/WebLibraryLayout.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
-#include "Core/Services/DefaultLogger.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
-#include "Platform/Foundation/Text.hpp"
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 #include <optional>
 
 namespace velk {
@@ -50,15 +47,6 @@ namespace fs = std::filesystem;
     return false;
 }
 
-[[nodiscard]] bool isBlank(std::string_view name) {
-    const auto scalars = text::scalars(name);
-    return std::ranges::all_of(scalars, text::isWhitespaceOrNewline);
-}
-
-[[nodiscard]] LayoutTemplate loadTemplate(UserSettings::KeyboardLayout layout, const Bundle* bundle) {
-    return KeyboardDefinitionLoader::loadTemplate(layout, bundle, std::make_shared<DefaultLogger>("LayoutLoader"));
-}
-
 // What the first look at a file finds, before a format is chosen.
 struct FormatProbe {
     std::optional<std::int64_t> formatVersion;
@@ -87,17 +75,15 @@ struct FormatProbe {
     const bool isExchangeFile = probe.formatVersion.has_value();
     auto layout =
         isExchangeFile ? CustomLayout::decode(decoder, true) : WebLibraryLayout::decode(decoder).customLayout(bundle);
-    if (isExchangeFile && !layout.customizable.option.empty()) {
-        const auto setByHand = decoder.ifPresent("optionIsSetByHand");
-        if (!(setByHand && setByHand->boolean())) {
-            layout.customizable.option = loadTemplate(layout.base(), bundle).optionFacesSet(layout.customizable);
-        }
+    if (isExchangeFile && layout.recordStoresAutomaticOptionFaces(decoder)) {
+        layout.customizable.option =
+            CustomLayout::loadTemplate(layout.base(), bundle).optionFacesSet(layout.customizable);
     }
-    if (isBlank(layout.displayName)) {
+    if (LayoutNames::isBlank(layout.displayName)) {
         throw LayoutFileError::blankDisplayName();
     }
 
-    const auto laidOut = loadTemplate(layout.base(), bundle).laidOut(layout.mobileGeometry);
+    const auto laidOut = CustomLayout::loadTemplate(layout.base(), bundle).laidOut(layout.mobileGeometry);
     if (isExchangeFile) {
         layout.customizable = laidOut.filled(layout.customizable);
     }

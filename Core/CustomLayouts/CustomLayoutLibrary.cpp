@@ -1,11 +1,9 @@
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 
 #include "Core/CustomLayouts/CustomLayoutPreferences.hpp"
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
-#include "Core/Services/DefaultLogger.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
 #include "Platform/Foundation/Text.hpp"
@@ -106,11 +104,6 @@ constexpr std::size_t maximumRecordBytes = 1 << 20;
     return name;
 }
 
-[[nodiscard]] bool isBlank(std::string_view name) {
-    const auto scalars = text::scalars(name);
-    return std::all_of(scalars.begin(), scalars.end(), text::isWhitespaceOrNewline);
-}
-
 // What stands before a trailing blank and decimal digits (" \d+$"), if the name ends so.
 [[nodiscard]] std::optional<std::string> numberedStem(std::string_view name) {
     const auto scalars = text::scalars(name);
@@ -164,7 +157,8 @@ template <class Payload>
     return std::nullopt;
 }
 
-[[nodiscard]] std::optional<std::string> optionalString(const json::Decoder& decoder, std::string_view key) {
+// The member when it is a string, else none: a field of another kind does not keep an identity from being read.
+[[nodiscard]] std::optional<std::string> lenientOptionalString(const json::Decoder& decoder, std::string_view key) {
     const auto member = decoder.ifPresent(key);
     if (!member || !member->value().is_string()) {
         return std::nullopt;
@@ -226,10 +220,10 @@ CustomLayoutLibrary::Identity CustomLayoutLibrary::Identity::decode(std::string_
     return {
         .displayName = decoder.at("displayName").string(),
         .baseName = decoder.at("base").string(),
-        .description = optionalString(decoder, "description"),
-        .shavianDisplayName = optionalString(decoder, "shavianDisplayName"),
-        .shavianDescription = optionalString(decoder, "shavianDescription"),
-        .author = optionalString(decoder, "author"),
+        .description = lenientOptionalString(decoder, "description"),
+        .shavianDisplayName = lenientOptionalString(decoder, "shavianDisplayName"),
+        .shavianDescription = lenientOptionalString(decoder, "shavianDescription"),
+        .author = lenientOptionalString(decoder, "author"),
     };
 }
 
@@ -369,26 +363,18 @@ CustomLayoutLibrary::Loaded CustomLayoutLibrary::load(std::string_view bytes) co
     const auto value = parseRecord(bytes);
     const json::Decoder decoder(value);
     auto layout = CustomLayout::decode(decoder, /*customLayoutFile=*/false);
-    const auto template_ = loadTemplate(layout.base());
-    if (!layout.customizable.option.empty()) {
-        const auto byHand = decoder.ifPresent("optionIsSetByHand");
-        // Earlier records stored every option face, automatic ones too; keep only those set by hand.
-        if (!byHand || !byHand->boolean()) {
-            layout.customizable.option = template_.optionFacesSet(layout.customizable);
-        }
+    const auto template_ = CustomLayout::loadTemplate(layout.base(), bundle_);
+    if (layout.recordStoresAutomaticOptionFaces(decoder)) {
+        layout.customizable.option = template_.optionFacesSet(layout.customizable);
     }
     auto keyboardLayout = template_.laidOut(layout.mobileGeometry).validatedLayout(layout.customizable);
     return {std::move(layout), std::move(keyboardLayout)};
 }
 
-LayoutTemplate CustomLayoutLibrary::loadTemplate(UserSettings::KeyboardLayout base) const {
-    return KeyboardDefinitionLoader::loadTemplate(base, bundle_, std::make_shared<DefaultLogger>("LayoutLoader"));
-}
-
 // Names
 
 void CustomLayoutLibrary::validate(std::string_view name) const {
-    if (isBlank(name)) {
+    if (LayoutNames::isBlank(name)) {
         throw LibraryError::blankName();
     }
     if (fileName(name).size() > maximumFileNameBytes) {
@@ -399,7 +385,7 @@ void CustomLayoutLibrary::validate(std::string_view name) const {
 bool CustomLayoutLibrary::isTaken(std::string_view name) const {
     const auto all = names();
     return std::any_of(all.begin(), all.end(),
-                       [&](const std::string& other) { return layoutNames::sameIgnoringCase(other, name); });
+                       [&](const std::string& other) { return LayoutNames::sameIgnoringCase(other, name); });
 }
 
 std::string CustomLayoutLibrary::freeName(std::string_view name, const std::optional<std::string>& replacing) const {
@@ -410,7 +396,7 @@ std::string CustomLayoutLibrary::freeName(std::string_view name, const std::opti
     }
     const auto isFree = [&](std::string_view candidate) {
         return std::none_of(others.begin(), others.end(),
-                            [&](const std::string& other) { return layoutNames::sameIgnoringCase(other, candidate); });
+                            [&](const std::string& other) { return LayoutNames::sameIgnoringCase(other, candidate); });
     };
     if (isFree(name)) {
         return std::string(name);
@@ -474,7 +460,7 @@ CustomLayout CustomLayoutLibrary::save(const CustomLayout& layout, const std::op
                                        CustomLayout::Date at) const {
     const auto& name = layout.displayName;
     validate(name);
-    if (!replacing || !layoutNames::sameIgnoringCase(*replacing, name)) {
+    if (!replacing || !LayoutNames::sameIgnoringCase(*replacing, name)) {
         if (isTaken(name)) {
             throw LibraryError::nameTaken(name);
         }
@@ -539,7 +525,7 @@ CustomLayout CustomLayoutLibrary::reset(std::string_view name, const Identity& i
     if (!base) {
         throw LayoutMappingError::unknownTemplate(identity.baseName);
     }
-    CustomLayout layout(loadTemplate(*base));
+    CustomLayout layout(CustomLayout::loadTemplate(*base, bundle_));
     layout.displayName = identity.displayName;
     layout.description = identity.description.value_or("");
     layout.shavianDisplayName = identity.shavianDisplayName.value_or("");

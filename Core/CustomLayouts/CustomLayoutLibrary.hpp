@@ -20,7 +20,6 @@
 namespace velk {
 
 class Bundle;
-struct LayoutTemplate;
 class UserDefaults;
 
 // A value over a folder, a user-defaults store and the bundle the templates load from; it keeps no state
@@ -195,7 +194,6 @@ private:
     CustomLayout rename(const std::string& from, const CustomLayout& layout, CustomLayout::Date at) const;
     [[nodiscard]] std::vector<std::string> layoutFiles() const;
     [[nodiscard]] Entry buildEntry(std::string name, std::string fileName, const Entry* previous) const;
-    [[nodiscard]] LayoutTemplate loadTemplate(UserSettings::KeyboardLayout base) const;
 
     std::filesystem::path directory_;
     UserDefaults* defaults_;

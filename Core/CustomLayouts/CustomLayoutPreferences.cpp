@@ -1,6 +1,6 @@
 #include "Core/CustomLayouts/CustomLayoutPreferences.hpp"
 
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Platform/Foundation/PropertyList.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -128,7 +128,7 @@ std::vector<LayoutChoice> CustomLayoutPreferences::menuChoices(
     if (selected.isCustom()) {
         addName(selected.customName());
     }
-    std::stable_sort(names.begin(), names.end(), layoutNames::finderOrderBefore);
+    std::stable_sort(names.begin(), names.end(), LayoutNames::sortsBefore);
     for (auto& name : names) {
         menu.push_back(LayoutChoice::custom(std::move(name)));
     }
@@ -138,7 +138,7 @@ std::vector<LayoutChoice> CustomLayoutPreferences::menuChoices(
 void CustomLayoutPreferences::adoptNewLayout(const std::string& name) const {
     auto menu = shownInMenu();
     const auto dropped = std::erase_if(menu, [&](const LayoutChoice& choice) {
-        return choice.isCustom() && layoutNames::sameIgnoringCase(choice.customName(), name);
+        return choice.isCustom() && LayoutNames::sameIgnoringCase(choice.customName(), name);
     });
     if (dropped > 0) {
         storeShownInMenu(menu);

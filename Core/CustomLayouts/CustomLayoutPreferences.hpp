@@ -39,7 +39,8 @@ public:
     void showInMenu(const LayoutChoice& choice, bool shown) const;
 
     // The input menu: the templates shown or selected, in built-in order, then the custom layouts shown
-    // that have a file, and a custom selection even without one, in the Finder's order.
+    // that have a file, and a custom selection even without one, in name order (LayoutNames::sortsBefore:
+    // letter case ignored, digits by value, in the user's locale).
     [[nodiscard]] std::vector<LayoutChoice> menuChoices(
         const std::function<bool(const std::string& name)>& hasFile) const;
 

@@ -3,12 +3,9 @@
 #include "Core/CustomLayouts/LayoutFileError.hpp"
 #include "Core/Definitions/LayoutMappingError.hpp"
 #include "Core/Definitions/MappingDecoding.hpp"
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutTemplate.hpp"
-#include "Core/Services/DefaultLogger.hpp"
 
 #include <array>
-#include <memory>
 #include <utility>
 
 namespace velk {
@@ -30,11 +27,6 @@ constexpr std::array<WebBase, 5> webBases{{
     {"duvo", Layout::velkDUVO},
 }};
 
-std::optional<std::string> optionalString(const json::Decoder& decoder, std::string_view key) {
-    const auto member = decoder.ifPresent(key);
-    return member ? std::optional(member->string()) : std::nullopt;
-}
-
 CustomizableMapping::Ligatures readLigatures(const json::Decoder& decoder) {
     CustomizableMapping::Ligatures ligatures;
     for (const auto& [glyph, spellings] : decoder.members()) {
@@ -54,11 +46,11 @@ CustomizableMapping::Ligatures readLigatures(const json::Decoder& decoder) {
 WebLibraryLayout WebLibraryLayout::decode(const json::Decoder& decoder) {
     WebLibraryLayout layout;
     layout.displayName = decoder.at("displayName").string();
-    layout.description = optionalString(decoder, "description");
-    layout.shavianDisplayName = optionalString(decoder, "shavianDisplayName");
-    layout.shavianDescription = optionalString(decoder, "shavianDescription");
-    layout.base = optionalString(decoder, "base");
-    layout.keys = CustomizableMapping::facesReadFrom(mapping::readFaces(decoder.at("keys")), true);
+    layout.description = decoder.stringIfPresent("description");
+    layout.shavianDisplayName = decoder.stringIfPresent("shavianDisplayName");
+    layout.shavianDescription = decoder.stringIfPresent("shavianDescription");
+    layout.base = decoder.stringIfPresent("base");
+    layout.keys = CustomizableMapping::facesReadFrom(MappingDecoding::readFaces(decoder.at("keys")), true);
     if (const auto ligatures = decoder.ifPresent("ligatures")) {
         layout.ligatures = readLigatures(*ligatures);
     }
@@ -82,8 +74,7 @@ CustomLayout WebLibraryLayout::customLayout(const Bundle* bundle) const {
     if (!layout) {
         throw LayoutMappingError::unknownTemplate(*base);
     }
-    const auto layoutTemplate =
-        KeyboardDefinitionLoader::loadTemplate(*layout, bundle, std::make_shared<DefaultLogger>("LayoutLoader"));
+    const auto layoutTemplate = CustomLayout::loadTemplate(*layout, bundle);
 
     CustomLayout custom(layoutTemplate);
     custom.displayName = displayName;

@@ -19,7 +19,7 @@ using FaceMap = CustomizableMapping::FaceMap;
 
 std::optional<FaceMap> optionalFaces(const json::Decoder& object, std::string_view key) {
     const auto member = object.ifPresent(key);
-    return member ? std::optional(mapping::readFaces(*member)) : std::nullopt;
+    return member ? std::optional(MappingDecoding::readFaces(*member)) : std::nullopt;
 }
 
 CustomizableMapping::Ligatures readLigatures(const json::Decoder& decoder) {
@@ -60,9 +60,9 @@ std::vector<std::string> composed(const std::vector<std::string>& pair) {
 }
 
 void checkLigatures(const CustomizableMapping::Ligatures& ligatures) {
-    const std::vector<std::string> glyphs = mapping::ascendingKeys(ligatures);
+    const std::vector<std::string> glyphs = MappingDecoding::ascendingKeys(ligatures);
     for (const std::string& glyph : glyphs) {
-        if (!mapping::isOneCharacter(glyph)) {
+        if (!MappingDecoding::isOneCharacter(glyph)) {
             throw LayoutMappingError::notOneCharacter(glyph);
         }
         for (const auto& pair : ligatures.at(glyph)) {
@@ -70,7 +70,7 @@ void checkLigatures(const CustomizableMapping::Ligatures& ligatures) {
                 throw LayoutMappingError::notAPair(pair);
             }
             for (const std::string& letter : pair) {
-                if (!mapping::isOneCharacter(letter)) {
+                if (!MappingDecoding::isOneCharacter(letter)) {
                     throw LayoutMappingError::notOneCharacter(letter);
                 }
             }
@@ -87,7 +87,7 @@ void checkLigatures(const CustomizableMapping::Ligatures& ligatures) {
 }
 
 void checkOptionFaces(const FaceMap& option) {
-    for (const std::string& token : mapping::ascendingKeys(option)) {
+    for (const std::string& token : MappingDecoding::ascendingKeys(option)) {
         if (!USKeyToken::all().contains(token)) {
             throw LayoutMappingError::notABindableKey(token);
         }
@@ -131,18 +131,18 @@ std::optional<std::string> resolved(const CustomizableMapping& mapping, FaceMap 
         if (std::ranges::find(override.sizes, size) == override.sizes.end()) {
             continue;
         }
-        if (auto found = mapping::entry(override.*faces, token)) {
+        if (auto found = MappingDecoding::entry(override.*faces, token)) {
             return found;
         }
     }
-    return mapping::entry(base, token);
+    return MappingDecoding::entry(base, token);
 }
 
 }  // namespace
 
 CustomizableMapping CustomizableMapping::decode(const json::Decoder& decoder, bool customLayoutFile) {
     CustomizableMapping decoded;
-    decoded.keys = facesReadFrom(mapping::readFaces(decoder.at("keys")), customLayoutFile);
+    decoded.keys = facesReadFrom(MappingDecoding::readFaces(decoder.at("keys")), customLayoutFile);
     decoded.slide = optionalFaces(decoder, "slide").value_or(FaceMap{});
     decoded.option = optionalFaces(decoder, "option").value_or(FaceMap{});
     if (const auto overrides = decoder.ifPresent("overrides")) {
@@ -159,15 +159,15 @@ CustomizableMapping CustomizableMapping::decode(const json::Decoder& decoder, bo
 
 void CustomizableMapping::validate() const {
     checkLigatures(ligatures.value_or(Ligatures{}));
-    mapping::checkBindings(keys, USKeyToken::all());
-    mapping::checkBindings(slide, USKeyToken::base());
+    MappingDecoding::checkBindings(keys, USKeyToken::all());
+    MappingDecoding::checkBindings(slide, USKeyToken::base());
     checkOptionFaces(option);
     for (const Override& override : overrides) {
         if (override.sizes.empty()) {
             throw LayoutMappingError::overrideNamesNoSizes();
         }
-        mapping::checkBindings(override.keys, USKeyToken::all());
-        mapping::checkBindings(override.slide, USKeyToken::base());
+        MappingDecoding::checkBindings(override.keys, USKeyToken::all());
+        MappingDecoding::checkBindings(override.slide, USKeyToken::base());
     }
 }
 
@@ -220,7 +220,7 @@ std::optional<std::string> CustomizableMapping::automaticOptionFace(std::string_
     if (auto sound = soundOf(LetterIPA::sounds(), fullSizeLetter(*this, token))) {
         return sound;
     }
-    if (auto explicitFace = mapping::entry(beside, token)) {
+    if (auto explicitFace = MappingDecoding::entry(beside, token)) {
         return explicitFace;
     }
     const auto base = USKeyToken::baseOfShifted().find(token);

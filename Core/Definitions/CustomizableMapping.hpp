@@ -51,7 +51,7 @@ struct CustomizableMapping {
     // The slide face at the size, searched the same way.
     [[nodiscard]] std::optional<std::string> slideFace(std::string_view token, KeyboardSize size) const;
 
-    // The option face the Mac's option key types for the token: the IPA sound of its full-size letter,
+    // The option face (typed with AltGr held) for the token: the IPA sound of its full-size letter,
     // else the explicit face, else for a shifted token the neighbouring sound of its base key's letter.
     [[nodiscard]] std::optional<std::string> automaticOptionFace(std::string_view token, const FaceMap& beside) const;
     // `beside` with the automatic face set (or removed) for every token the full-size variants place and

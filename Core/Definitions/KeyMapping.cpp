@@ -11,7 +11,7 @@ namespace velk {
 namespace {
 
 void checkAccents(const KeyMapping& mapping) {
-    for (const std::string& token : mapping::ascendingKeys(mapping.accents)) {
+    for (const std::string& token : MappingDecoding::ascendingKeys(mapping.accents)) {
         if (!USKeyToken::base().contains(token)) {
             throw LayoutMappingError::notABindableKey(token);
         }
@@ -23,8 +23,8 @@ void checkAccents(const KeyMapping& mapping) {
             texts.push_back(typed);
             texts.push_back(accented);
         }
-        for (const std::string& text : mapping::ascending(std::move(texts))) {
-            if (!mapping::isOneCharacter(text)) {
+        for (const std::string& text : MappingDecoding::ascending(std::move(texts))) {
+            if (!MappingDecoding::isOneCharacter(text)) {
                 throw LayoutMappingError::notOneCharacter(text);
             }
         }
@@ -39,7 +39,7 @@ void checkReturnsToPreviousLayer(const std::set<std::string>& tokens) {
         }
     }
     if (!unknown.empty()) {
-        throw LayoutMappingError::notABindableKey(mapping::ascending(std::move(unknown)).front());
+        throw LayoutMappingError::notABindableKey(MappingDecoding::ascending(std::move(unknown)).front());
     }
 }
 
@@ -54,11 +54,11 @@ KeyMapping KeyMapping::decode(const json::Decoder& decoder) {
     decoded.customizable = CustomizableMapping::decode(decoder);
     if (const auto accents = decoder.ifPresent("accents")) {
         for (const auto& [token, table] : accents->members()) {
-            decoded.accents.emplace(token, mapping::readFaces(table));
+            decoded.accents.emplace(token, MappingDecoding::readFaces(table));
         }
     }
     if (const auto capital = decoder.ifPresent("capital")) {
-        decoded.capital = mapping::readFaces(*capital);
+        decoded.capital = MappingDecoding::readFaces(*capital);
     }
     if (const auto tokens = decoder.ifPresent("returnsToPreviousLayer")) {
         for (const json::Decoder& token : tokens->elements()) {
@@ -69,7 +69,7 @@ KeyMapping KeyMapping::decode(const json::Decoder& decoder) {
         decoded.alternatives = KeyAlternatesBindings::decode(*alternatives);
     }
     checkAccents(decoded);
-    mapping::checkBindings(decoded.capital.value_or(std::map<std::string, std::string>{}), USKeyToken::base());
+    MappingDecoding::checkBindings(decoded.capital.value_or(std::map<std::string, std::string>{}), USKeyToken::base());
     checkReturnsToPreviousLayer(decoded.returnsToPreviousLayer);
     return decoded;
 }
@@ -84,18 +84,18 @@ std::optional<CharacterFaces> KeyMapping::faces(std::string_view token, Keyboard
     faces.tap = std::move(*tap);
     if (const auto shifted = USKeyToken::shiftedOfBase().find(name); shifted != USKeyToken::shiftedOfBase().end()) {
         faces.shift = customizable.face(shifted->second, size);
-        faces.optionShift = mapping::entry(customizable.option, shifted->second);
+        faces.optionShift = MappingDecoding::entry(customizable.option, shifted->second);
     }
     faces.slide = customizable.slideFace(token, size);
     if (!faces.slide) {
         faces.slide = faces.shift;
     }
-    faces.option = mapping::entry(customizable.option, name);
+    faces.option = MappingDecoding::entry(customizable.option, name);
     if (const auto accented = accents.find(name); accented != accents.end()) {
         faces.accented = accented->second;
     }
     if (capital) {
-        faces.capital = mapping::entry(*capital, name);
+        faces.capital = MappingDecoding::entry(*capital, name);
     }
     faces.returnsToPreviousLayer = returnsToPreviousLayer.contains(name);
     return faces;

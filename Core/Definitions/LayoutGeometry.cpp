@@ -91,11 +91,6 @@ double positiveWidth(const json::Decoder& decoder) {
     return width;
 }
 
-std::optional<std::string> optionalString(const json::Decoder& object, std::string_view key) {
-    const auto member = object.ifPresent(key);
-    return member ? std::optional(member->string()) : std::nullopt;
-}
-
 bool optionalFlag(const json::Decoder& object, std::string_view key) {
     const auto member = object.ifPresent(key);
     return member && member->boolean();
@@ -127,7 +122,7 @@ LayoutGeometry::Position decodePosition(const json::Decoder& decoder) {
         key.key = decoder.at("key").string();
         key.width = positiveWidth(decoder.at("width"));
         key.flex = optionalFlag(decoder, "flex");
-        key.switchTo = optionalString(decoder, "switchTo");
+        key.switchTo = decoder.stringIfPresent("switchTo");
         key.returnsToPreviousLayer = optionalFlag(decoder, "returnsToPreviousLayer");
         key.when = condition(decoder, "when");
         key.unless = condition(decoder, "unless");

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace velk::mapping {
+namespace velk {
 
-std::map<std::string, std::string> readFaces(const json::Decoder& decoder) {
+std::map<std::string, std::string> MappingDecoding::readFaces(const json::Decoder& decoder) {
     std::map<std::string, std::string> faces;
     for (const auto& [token, face] : decoder.members()) {
         faces.emplace(token, face.string());
@@ -17,7 +17,7 @@ std::map<std::string, std::string> readFaces(const json::Decoder& decoder) {
     return faces;
 }
 
-std::vector<std::string> ascending(std::vector<std::string> texts) {
+std::vector<std::string> MappingDecoding::ascending(std::vector<std::string> texts) {
     std::vector<std::pair<std::string, std::string>> composed;
     composed.reserve(texts.size());
     for (std::string& text : texts) {
@@ -33,14 +33,14 @@ std::vector<std::string> ascending(std::vector<std::string> texts) {
     return sorted;
 }
 
-std::optional<std::string> entry(const std::map<std::string, std::string>& map, std::string_view key) {
+std::optional<std::string> MappingDecoding::entry(const std::map<std::string, std::string>& map, std::string_view key) {
     const auto found = map.find(std::string(key));
     return found == map.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool isOneCharacter(std::string_view text) { return text::graphemeCount(text) == 1; }
+bool MappingDecoding::isOneCharacter(std::string_view text) { return text::graphemeCount(text) == 1; }
 
-void checkBindings(const std::map<std::string, std::string>& faces, const USKeyToken::Tokens& tokens) {
+void MappingDecoding::checkBindings(const std::map<std::string, std::string>& faces, const USKeyToken::Tokens& tokens) {
     for (const std::string& token : ascendingKeys(faces)) {
         if (!tokens.contains(token)) {
             throw LayoutMappingError::notABindableKey(token);
@@ -56,4 +56,4 @@ void checkBindings(const std::map<std::string, std::string>& faces, const USKeyT
     }
 }
 
-}  // namespace velk::mapping
+}  // namespace velk

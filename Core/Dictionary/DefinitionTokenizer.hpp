@@ -8,7 +8,10 @@
 
 namespace velk {
 
-struct DefinitionTokenizer {
+class DefinitionTokenizer {
+public:
+    DefinitionTokenizer() = delete;
+
     // The white-space separated pieces in order; no piece is empty.
     [[nodiscard]] static std::vector<DefinitionToken> tokenize(std::string_view text);
 };

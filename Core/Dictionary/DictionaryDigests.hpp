@@ -8,7 +8,10 @@
 
 namespace velk {
 
-struct DictionaryDigests {
+class DictionaryDigests {
+public:
+    DictionaryDigests() = delete;
+
     // The digest of the dialect. Throws DictionaryError when the file or the dialect's member is missing,
     // files::FileError when it cannot be read and json::DecodingError when it is no object of texts.
     [[nodiscard]] static std::string digest(std::string_view dialect, const ResourceLoading& resources);

@@ -6,7 +6,10 @@
 
 namespace velk {
 
-struct SpacebarTrackpadScaling {
+class SpacebarTrackpadScaling {
+public:
+    SpacebarTrackpadScaling() = delete;
+
     static constexpr double unityGainSpeed = 200;     // points per second
     static constexpr double maximumGainSpeed = 1500;  // points per second
     static constexpr double maximumGain = 10;

@@ -5,7 +5,10 @@
 
 namespace velk {
 
-struct SwipeDownShiftGesture {
+class SwipeDownShiftGesture {
+public:
+    SwipeDownShiftGesture() = delete;
+
     // Seconds; a shorter swipe does not count.
     static constexpr double minimumSwipeDuration = 0.04;
     // Points of vertical travel up to which the finger still counts as resting.

@@ -30,8 +30,10 @@ std::string makeId(const std::string& identifier, const std::optional<std::strin
     return id;
 }
 
-// Nothing is left once white space is trimmed from both ends.
-bool isBlank(std::string_view text) { return std::ranges::all_of(text::scalars(text), text::isWhitespace); }
+// Nothing is left once spaces and tabs are trimmed from both ends; a line break is a face of its own.
+bool isOnlyHorizontalSpace(std::string_view text) {
+    return std::ranges::all_of(text::scalars(text), text::isWhitespace);
+}
 
 // A face that types nothing of its own, only the ligature it completes; a suppressor in front changes nothing.
 bool completesOnlyItsLigature(std::string_view face) { return KeyBinding(face).typesOnlyItsLigature(); }
@@ -172,7 +174,7 @@ std::optional<std::vector<std::string>> KeyModel::alternatives(ShiftState state)
 }
 
 bool KeyModel::offersSwipeDown() const {
-    return keyType_ == KeyType::character && secondaryLabel_ && slideOutput_ && !isBlank(*slideOutput_);
+    return keyType_ == KeyType::character && secondaryLabel_ && slideOutput_ && !isOnlyHorizontalSpace(*slideOutput_);
 }
 
 bool KeyModel::offersSlideFace(const std::function<std::optional<std::string>()>& after) const {
@@ -183,7 +185,7 @@ bool KeyModel::offersSlideFace(const std::function<std::optional<std::string>()>
     return LigatureFormation::ligatureFormed(KeyBinding(*slideOutput_), previous).has_value();
 }
 
-bool KeyModel::hasShiftedOutput() const { return shiftedOutput_ && !isBlank(*shiftedOutput_); }
+bool KeyModel::hasShiftedOutput() const { return shiftedOutput_ && !isOnlyHorizontalSpace(*shiftedOutput_); }
 
 bool KeyModel::shouldShow(const KeyboardConditions& conditions) const {
     return KeyboardConditions::admits({when_}, {unless_}, conditions.activeConditions());

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace velk::KeyboardLayoutParser {
+namespace velk {
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr std::array specialKeys = {
 
 }  // namespace
 
-Labels determineLabels(std::string_view name) {
+KeyboardLayoutParser::Labels KeyboardLayoutParser::determineLabels(std::string_view name) {
     for (const SpecialKey& key : specialKeys) {
         if (key.name == name) {
             return {.primaryLabel = std::string(key.label),
@@ -40,4 +40,4 @@ Labels determineLabels(std::string_view name) {
     return {.primaryLabel = std::string(name), .output = std::string(name)};
 }
 
-}  // namespace velk::KeyboardLayoutParser
+}  // namespace velk

@@ -1,6 +1,7 @@
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 
 #include "Core/Layouts/LayoutResolver.hpp"
+#include "Core/Layouts/LayoutTemplate.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Files.hpp"
 #include "Platform/Foundation/Json.hpp"
@@ -115,6 +116,31 @@ KeyboardLayout KeyboardDefinitionLoader::loadFamily(std::string_view family, con
         logger->error(name + " does not resolve over " + sources.mapping.geometry + ": " + error.what());
         throw LoaderError::invalidFormat(error.what());
     }
+}
+
+LayoutTemplate KeyboardDefinitionLoader::loadTemplate(UserSettings::KeyboardLayout layout, const Bundle* bundle,
+                                                      const std::shared_ptr<LoggerProtocol>& logger) {
+    auto mapping = decodeMapping(rawValue(layout), bundle, logger);
+    const auto own = velk::mobileGeometry(mapping.geometry);
+    if (!own) {
+        throw LoaderError::invalidFormat(mapping.geometry + " is no mobile geometry");
+    }
+    std::map<MobileGeometry, LayoutGeometry> geometries;
+    for (const auto arrangement : allMobileGeometries) {
+        geometries.emplace(arrangement, decodeGeometry(rawValue(arrangement), bundle, logger));
+    }
+    auto declared = mapping.customizable.option;
+    const auto& geometry = geometries.at(*own);
+    mapping.customizable.option = mapping.customizable.automaticOptionFaces(geometry, declared);
+    return {
+        .layout = layout,
+        .mapping = std::move(mapping),
+        .ownOptionFaces = std::move(declared),
+        .ownMobileGeometry = *own,
+        .mobileGeometries = geometries,
+        .mobileGeometry = *own,
+        .geometry = geometry,
+    };
 }
 
 // The structural marks of JSON and of its comments are ASCII, and no byte of a multi-byte UTF-8

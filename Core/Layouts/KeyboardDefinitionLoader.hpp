@@ -17,7 +17,6 @@
 namespace velk {
 
 class Bundle;
-class CustomLayout;
 struct LayoutTemplate;
 
 class KeyboardDefinitionLoader {
@@ -65,12 +64,7 @@ public:
     [[nodiscard]] static KeyboardDefinitions loadDefinitions(const KeyboardLayout& shavianLayout,
                                                              std::string_view named, const Bundle* bundle,
                                                              const std::shared_ptr<LoggerProtocol>& logger);
-    // A custom layout built on its template: laid out on its mobile geometry and validated. Throws the
-    // template's LoaderError or the customisation's LayoutMappingError. Defined with CustomLayout.
-    [[nodiscard]] static KeyboardLayout loadLayout(const CustomLayout& custom, const Bundle* bundle,
-                                                   const std::shared_ptr<LoggerProtocol>& logger);
     // A built-in layout's mapping with its three mobile geometries, as custom layouts build on it.
-    // Defined with LayoutTemplate.
     [[nodiscard]] static LayoutTemplate loadTemplate(UserSettings::KeyboardLayout layout, const Bundle* bundle,
                                                      const std::shared_ptr<LoggerProtocol>& logger);
 

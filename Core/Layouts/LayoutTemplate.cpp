@@ -2,7 +2,6 @@
 
 #include "Core/Definitions/LayoutMappingError.hpp"
 #include "Core/Definitions/USKeyToken.hpp"
-#include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Layouts/LayoutResolver.hpp"
 #include "Core/Swipe/SwipeKeyMap.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
@@ -343,31 +342,6 @@ KeyboardLayout LayoutTemplate::validatedLayout(const CustomizableMapping& custom
     }
 
     return std::move(*keyboardLayout);
-}
-
-LayoutTemplate KeyboardDefinitionLoader::loadTemplate(UserSettings::KeyboardLayout layout, const Bundle* bundle,
-                                                      const std::shared_ptr<LoggerProtocol>& logger) {
-    auto mapping = decodeMapping(rawValue(layout), bundle, logger);
-    const auto own = velk::mobileGeometry(mapping.geometry);
-    if (!own) {
-        throw LoaderError::invalidFormat(mapping.geometry + " is no mobile geometry");
-    }
-    std::map<MobileGeometry, LayoutGeometry> geometries;
-    for (const auto arrangement : allMobileGeometries) {
-        geometries.emplace(arrangement, decodeGeometry(rawValue(arrangement), bundle, logger));
-    }
-    auto declared = mapping.customizable.option;
-    const auto& geometry = geometries.at(*own);
-    mapping.customizable.option = mapping.customizable.automaticOptionFaces(geometry, declared);
-    return {
-        .layout = layout,
-        .mapping = std::move(mapping),
-        .ownOptionFaces = std::move(declared),
-        .ownMobileGeometry = *own,
-        .mobileGeometries = geometries,
-        .mobileGeometry = *own,
-        .geometry = geometry,
-    };
 }
 
 }  // namespace velk

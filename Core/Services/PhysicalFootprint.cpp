@@ -27,10 +27,9 @@ std::optional<std::int64_t> kilobyteField(std::string_view line, std::string_vie
 
 }  // namespace
 
-// Linux has no phys_footprint. The closest honest measure is the memory only this process holds and
-// the kernel cannot drop: resident anonymous pages (RssAnon) plus those swapped out (VmSwap), which
-// stand for the Mach footprint's dirty and compressed pages. Clean file-backed pages, such as the
-// mapped dictionary files, are left out there as here.
+// The memory only this process holds and the kernel cannot drop: resident anonymous pages (RssAnon) plus
+// those swapped out (VmSwap). Clean file-backed pages, such as the mapped dictionary files, are left out:
+// the kernel can drop them and read them again.
 std::int64_t PhysicalFootprint::current() {
     std::ifstream status("/proc/self/status");
     std::optional<std::int64_t> anonymous;

@@ -5,7 +5,10 @@
 
 namespace velk {
 
-struct Publisher {
+class Publisher {
+public:
+    Publisher() = delete;
+
     static constexpr std::string_view name = "Tarvo";
     static constexpr std::string_view website = "https://tarvo.io";
     static constexpr std::string_view copyright = "© 2026 Tarvo";

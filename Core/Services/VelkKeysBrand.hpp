@@ -5,7 +5,10 @@
 
 namespace velk {
 
-struct VelkKeysBrand {
+class VelkKeysBrand {
+public:
+    VelkKeysBrand() = delete;
+
     static constexpr std::string_view shavianWordmark = "·𐑝𐑧𐑤𐑒 𐑒𐑰𐑟";
 };
 

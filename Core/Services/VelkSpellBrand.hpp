@@ -6,7 +6,10 @@
 
 namespace velk {
 
-struct VelkSpellBrand {
+class VelkSpellBrand {
+public:
+    VelkSpellBrand() = delete;
+
     static constexpr std::string_view shavianWordmark = "·𐑝𐑧𐑤𐑒-𐑕𐑐𐑧𐑤";
     static constexpr std::string_view latinWordmark = "Velk-Spell";
     static constexpr std::string_view dataLicences =

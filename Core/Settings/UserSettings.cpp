@@ -1,5 +1,6 @@
 #include "Core/Settings/UserSettings.hpp"
 
+#include "Core/Services/RawRepresentable.hpp"
 #include "Core/Settings/PreferenceDefaults.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -13,14 +14,6 @@ namespace {
 
 constexpr std::string_view selectedDictionaryKey = "selectedDictionary";
 constexpr std::string_view selectedKeyboardLayoutKey = "selectedKeyboardLayout";
-
-template <class Choice, std::size_t count>
-std::optional<Choice> choice(std::string_view text, const std::array<Choice, count>& cases) {
-    for (const Choice candidate : cases) {
-        if (rawValue(candidate) == text) return candidate;
-    }
-    return std::nullopt;
-}
 
 // The value as the stop message names it: a string, Boolean or integer as it is, anything else by its kind.
 std::string describe(const PropertyListValue* value) {
@@ -40,7 +33,7 @@ Choice declaredEnum(std::string_view key, const std::array<Choice, count>& cases
     const auto found = declared.find(std::string(key));
     const PropertyListValue* value = found == declared.end() ? nullptr : &found->second;
     if (value != nullptr && value->isString()) {
-        if (const auto answer = choice(value->asString(), cases)) return *answer;
+        if (const auto answer = caseWithRawValue(cases, value->asString())) return *answer;
     }
     fatal("The settings declaration gives " + describe(value) + " as the default of \"" + std::string(key) +
           "\", which names none of its choices");
@@ -49,11 +42,11 @@ Choice declaredEnum(std::string_view key, const std::array<Choice, count>& cases
 }  // namespace
 
 std::optional<UserSettings::KeyboardLayout> UserSettings::keyboardLayout(std::string_view rawValue) {
-    return choice(rawValue, allKeyboardLayouts);
+    return caseWithRawValue(allKeyboardLayouts, rawValue);
 }
 
 std::optional<UserSettings::Dictionary> UserSettings::dictionary(std::string_view rawValue) {
-    return choice(rawValue, allDictionaries);
+    return caseWithRawValue(allDictionaries, rawValue);
 }
 
 UserDefaults& UserSettings::sharedSuite() { return UserDefaults::standard(); }

@@ -4,7 +4,10 @@
 
 namespace velk {
 
-struct BigramBoost {
+class BigramBoost {
+public:
+    BigramBoost() = delete;
+
     static constexpr double low = 0.2689414213699951;
     static constexpr double span = 0.7310585786300049;
 };

@@ -20,6 +20,8 @@ namespace velk {
 // A value; nothing is half-built: every failure throws LayoutError.
 class SwipeKeyMap {
 public:
+    SwipeKeyMap() = delete;
+
     // Ligature glyph to the two-letter spellings that form it, as a key mapping stores them.
     using Ligatures = std::map<std::string, std::vector<std::vector<std::string>>>;
     // The key indices swiped in turn to type one letter.

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace velk::GraphemeCursorOffset {
+namespace velk {
 
-std::ptrdiff_t utf16Offset(std::ptrdiff_t clusters, std::optional<std::string_view> textBeforeCursor,
-                           std::optional<std::string_view> textAfterCursor) {
+std::ptrdiff_t GraphemeCursorOffset::utf16Offset(std::ptrdiff_t clusters,
+                                                 std::optional<std::string_view> textBeforeCursor,
+                                                 std::optional<std::string_view> textAfterCursor) {
     if (clusters > 0) {
         const std::vector<std::string> after = text::graphemes(textAfterCursor.value_or(std::string_view{}));
         const std::size_t count = std::min(static_cast<std::size_t>(clusters), after.size());
@@ -28,4 +29,4 @@ std::ptrdiff_t utf16Offset(std::ptrdiff_t clusters, std::optional<std::string_vi
     return 0;
 }
 
-}  // namespace velk::GraphemeCursorOffset
+}  // namespace velk

@@ -4,11 +4,17 @@
 #include <optional>
 #include <string_view>
 
-namespace velk::GraphemeCursorOffset {
+namespace velk {
 
-// The UTF-16 offset that moves the caret by a signed number of grapheme clusters: forwards over the text
-// after the caret, backwards over the text before it, stopping early at either end. Absent texts are empty.
-[[nodiscard]] std::ptrdiff_t utf16Offset(std::ptrdiff_t clusters, std::optional<std::string_view> textBeforeCursor,
-                                         std::optional<std::string_view> textAfterCursor);
+class GraphemeCursorOffset {
+public:
+    GraphemeCursorOffset() = delete;
 
-}  // namespace velk::GraphemeCursorOffset
+    // The UTF-16 offset that moves the caret by a signed number of grapheme clusters: forwards over the text
+    // after the caret, backwards over the text before it, stopping early at either end. Absent texts are empty.
+    [[nodiscard]] static std::ptrdiff_t utf16Offset(std::ptrdiff_t clusters,
+                                                    std::optional<std::string_view> textBeforeCursor,
+                                                    std::optional<std::string_view> textAfterCursor);
+};
+
+}  // namespace velk

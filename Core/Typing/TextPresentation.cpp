@@ -4,9 +4,9 @@
 
 #include <unicode/uchar.h>
 
-namespace velk::TextPresentation {
+namespace velk {
 
-std::string typed(std::string_view text) {
+std::string TextPresentation::typed(std::string_view text) {
     const std::u32string scalars = text::scalars(text);
     if (scalars.size() != 1) {
         return std::string(text);
@@ -19,4 +19,4 @@ std::string typed(std::string_view text) {
     return std::string(text);
 }
 
-}  // namespace velk::TextPresentation
+}  // namespace velk

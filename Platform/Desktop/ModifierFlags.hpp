@@ -8,7 +8,10 @@ namespace velk {
 
 using ModifierFlags = std::uint64_t;
 
-struct Modifier {
+class Modifier {
+public:
+    Modifier() = delete;
+
     static constexpr ModifierFlags capsLock = 0x10000;
     static constexpr ModifierFlags shift = 0x20000;
     static constexpr ModifierFlags control = 0x40000;

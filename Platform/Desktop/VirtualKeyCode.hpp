@@ -5,17 +5,22 @@
 #include <cstdint>
 #include <optional>
 
-namespace velk::VirtualKeyCode {
+namespace velk {
 
-// The Mac codes of the key left of 1 and the ISO key beside the left Shift. An Apple ISO keyboard reports
-// `isoSection` for the first and `grave` for the second, the reverse of where ANSI's `grave` sits.
-constexpr std::uint16_t isoSection = 10;
-constexpr std::uint16_t grave = 50;
+class VirtualKeyCode {
+public:
+    VirtualKeyCode() = delete;
 
-// `evdevCode` is the kernel's input-event code of the key, which IBus passes as the event's keycode (the
-// X keycode less 8). The answer is the code an Apple keyboard of the same arrangement reports for the key
-// in that place: the 47 character keys, the ISO key beside the left Shift, Return, Tab, Space, Delete,
-// Escape, keypad Enter and the arrows. Every other key has none and goes back to the client.
-[[nodiscard]] std::optional<std::uint16_t> ofEvdevCode(std::uint16_t evdevCode, bool onISOKeyboard);
+    // The Mac codes of the key left of 1 and the ISO key beside the left Shift. An Apple ISO keyboard reports
+    // `isoSection` for the first and `grave` for the second, the reverse of where ANSI's `grave` sits.
+    static constexpr std::uint16_t isoSection = 10;
+    static constexpr std::uint16_t grave = 50;
 
-}  // namespace velk::VirtualKeyCode
+    // `evdevCode` is the kernel's input-event code of the key, which IBus passes as the event's keycode (the
+    // X keycode less 8). The answer is the code an Apple keyboard of the same arrangement reports for the key
+    // in that place: the 47 character keys, the ISO key beside the left Shift, Return, Tab, Space, Delete,
+    // Escape, keypad Enter and the arrows. Every other key has none and goes back to the client.
+    [[nodiscard]] static std::optional<std::uint16_t> ofEvdevCode(std::uint16_t evdevCode, bool onISOKeyboard);
+};
+
+}  // namespace velk

@@ -284,6 +284,11 @@ std::vector<std::pair<std::string, Decoder>> Decoder::members() const {
 
 bool Decoder::isNull() const { return value_->is_null(); }
 
+std::optional<std::string> Decoder::stringIfPresent(std::string_view key) const {
+    const auto member = ifPresent(key);
+    return member ? std::optional(member->string()) : std::nullopt;
+}
+
 std::string Decoder::string() const {
     expect(Value::value_t::string, "String");
     return value_->get<std::string>();

@@ -80,6 +80,8 @@ public:
     [[nodiscard]] Decoder at(std::string_view key) const;
     // The member, or nullopt when it is absent or null.
     [[nodiscard]] std::optional<Decoder> ifPresent(std::string_view key) const;
+    // The member's string, or nullopt when it is absent or null; a member of another kind is a typeMismatch.
+    [[nodiscard]] std::optional<std::string> stringIfPresent(std::string_view key) const;
     // The array element; valueNotFound past the end.
     [[nodiscard]] Decoder at(std::size_t index) const;
     // The array's elements in order.

@@ -9,7 +9,10 @@
 
 namespace velk {
 
-struct MD5 {
+class MD5 {
+public:
+    MD5() = delete;
+
     using Digest = std::array<std::uint8_t, 16>;
 
     [[nodiscard]] static Digest digest(std::span<const std::byte> bytes);

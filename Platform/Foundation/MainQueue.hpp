@@ -17,41 +17,42 @@
 
 namespace velk {
 
-namespace MainQueue {
+class MainQueue {
+public:
+    MainQueue() = delete;
 
-using Work = std::function<void()>;
-// Names one delayed closure, so it can be cancelled; 0 names none.
-using DelayedID = std::uint64_t;
+    using Work = std::function<void()>;
+    // Names one delayed closure, so it can be cancelled; 0 names none.
+    using DelayedID = std::uint64_t;
 
-// Runs the work on the main thread at the next turn of its loop.
-void async(Work work);
-// Runs the work once `seconds` have passed on the queue's clock (at the next turn for 0 or less).
-DelayedID asyncAfter(double seconds, Work work);
-// Drops a delayed closure that has not run yet; one that has run or is running is left alone.
-void cancel(DelayedID id);
+    // Runs the work on the main thread at the next turn of its loop.
+    static void async(Work work);
+    // Runs the work once `seconds` have passed on the queue's clock (at the next turn for 0 or less).
+    static DelayedID asyncAfter(double seconds, Work work);
+    // Drops a delayed closure that has not run yet; one that has run or is running is left alone.
+    static void cancel(DelayedID id);
 
-// Whether the calling thread is the main thread: the one that loaded the program.
-[[nodiscard]] bool isMainThread();
+    // Whether the calling thread is the main thread: the one that loaded the program.
+    [[nodiscard]] static bool isMainThread();
 
-// One turn of the loop, on the main thread: the closures posted before it began, then the delayed ones
-// posted before it began whose time has come. Work posted during the turn waits for the next one.
-// Returns how many closures ran.
-std::size_t runDue();
-// The queue's clock reading at which the earliest delayed closure is due; none when there is none.
-[[nodiscard]] std::optional<double> nextDeadline();
-// Whether a posted closure waits for the next turn.
-[[nodiscard]] bool hasPostedWork();
+    // One turn of the loop, on the main thread: the closures posted before it began, then the delayed ones
+    // posted before it began whose time has come. Work posted during the turn waits for the next one.
+    // Returns how many closures ran.
+    static std::size_t runDue();
+    // The queue's clock reading at which the earliest delayed closure is due; none when there is none.
+    [[nodiscard]] static std::optional<double> nextDeadline();
+    // Whether a posted closure waits for the next turn.
+    [[nodiscard]] static bool hasPostedWork();
 
-// Drops everything posted or delayed that has not run, for a loop that ends (and a test that ends).
-void discardPending();
+    // Drops everything posted or delayed that has not run, for a loop that ends (and a test that ends).
+    static void discardPending();
 
-// The loop's wake-up, called from any thread after work is posted or the earliest deadline moves; empty
-// for none. The loop must then call runDue() on the main thread, soon or at nextDeadline().
-void setWakeUp(std::function<void()> wakeUp);
-// The clock delayed closures are timed by (the monotonic clock unless replaced, as tests do).
-void setClock(Clock clock);
-[[nodiscard]] double now();
-
-}  // namespace MainQueue
+    // The loop's wake-up, called from any thread after work is posted or the earliest deadline moves; empty
+    // for none. The loop must then call runDue() on the main thread, soon or at nextDeadline().
+    static void setWakeUp(std::function<void()> wakeUp);
+    // The clock delayed closures are timed by (the monotonic clock unless replaced, as tests do).
+    static void setClock(Clock clock);
+    [[nodiscard]] static double now();
+};
 
 }  // namespace velk

@@ -6,12 +6,13 @@
 
 namespace velk {
 
-namespace MonotonicClock {
+class MonotonicClock {
+public:
+    MonotonicClock() = delete;
 
-// Seconds since an arbitrary fixed moment (the clock's own start, not the epoch).
-[[nodiscard]] double now();
-
-}  // namespace MonotonicClock
+    // Seconds since an arbitrary fixed moment (the clock's own start, not the epoch).
+    [[nodiscard]] static double now();
+};
 
 // A clock handed to timed code so that tests can set the time.
 using Clock = std::function<double()>;

@@ -29,15 +29,15 @@ const Log& log() {
     return instance;
 }
 
-// --- Foundation's coercions -------------------------------------------------------------------
+// --- Coercions between kinds -------------------------------------------------------------------
 
 std::string_view trimmedStart(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     return text;
 }
 
-// The integer a string begins with, as NSString's integerValue reads it: leading blanks, a sign,
-// digits; anything after is ignored, an overflow is clamped, no digits give 0.
+// The integer a string begins with: leading blanks, a sign, decimal digits; anything after is ignored, an
+// overflow is clamped to the nearest int64, no digits give 0.
 std::int64_t leadingInteger(std::string_view text) {
     text = trimmedStart(text);
     bool negative = false;

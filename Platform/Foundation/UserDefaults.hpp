@@ -1,5 +1,5 @@
-// The user's settings: a persisted domain over an in-memory registration domain, with Foundation's
-// typed readings.
+// The user's settings: a persisted domain over an in-memory registration domain, read as typed values
+// that coerce between kinds.
 #pragma once
 
 #include "Platform/Foundation/PropertyList.hpp"
@@ -41,7 +41,7 @@ public:
     // The stored value of the key, else its registered one.
     [[nodiscard]] std::optional<PropertyListValue> object(std::string_view key) const;
 
-    // Foundation's coercions: a number is true when non-zero; a string when it is "YES" or "true" in
+    // As a flag: a number is true when non-zero; a string when it is "YES" or "true" in
     // any case, or begins with a non-zero integer; anything else, and a missing key, is false.
     [[nodiscard]] bool boolForKey(std::string_view key) const;
     // A string as it is, a number in its decimal form; none for other kinds.

@@ -12,6 +12,8 @@ namespace velk {
 
 class FontRegistration {
 public:
+    FontRegistration() = delete;
+
     // A refused registration. The codes follow the font manager's numbering so that callers can tell
     // "already there" from a real failure.
     class RegistrationError : public Error {

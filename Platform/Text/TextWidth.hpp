@@ -10,6 +10,8 @@ namespace velk {
 
 class TextWidth {
 public:
+    TextWidth() = delete;
+
     struct Measurement {
         double width = 0;  // points
         // The font the text was set in, which is another family when the one asked for is not installed.

@@ -109,6 +109,7 @@ TEST(Json, DecodingErrorsCarryTheirKindAndPath) {
          "rows[0].keys[2]"},
         {"null member", [&] { (void)d.at("name").string(); }, Kind::valueNotFound, "name"},
         {"null as object", [&] { (void)d.at("name").members(); }, Kind::valueNotFound, "name"},
+        {"number as optional string", [&] { (void)d.stringIfPresent("count"); }, Kind::typeMismatch, "count"},
         {"object as array", [&] { (void)d.at("rows").at(1).at("keys").elements(); }, Kind::typeMismatch,
          "rows[1].keys"},
         {"array as object", [&] { (void)d.at("rows").members(); }, Kind::typeMismatch, "rows"},
@@ -160,6 +161,9 @@ TEST(Json, DecodesValuesAndOptionalMembers) {
     EXPECT_EQ(d.ifPresent("missing"), std::nullopt);
     ASSERT_TRUE(d.ifPresent("n"));
     EXPECT_EQ(describe(d.ifPresent("n")->codingPath()), "n");
+    EXPECT_EQ(d.stringIfPresent("a"), "𐑖");
+    EXPECT_EQ(d.stringIfPresent("C"), std::nullopt);
+    EXPECT_EQ(d.stringIfPresent("missing"), std::nullopt);
 
     std::vector<std::string> keys;
     for (const auto& [key, member] : d.members()) {

@@ -75,7 +75,7 @@ TEST(CustomLayoutPreferences, StoringATemplateKeepsTheRememberedLayout) {
     EXPECT_EQ(store.preferences.selection(), LayoutChoice::template_(Layout::velk2Layer));
 }
 
-TEST(CustomLayoutPreferences, MenuListsTemplatesInBuiltInOrderThenCustomLayoutsInFinderOrder) {
+TEST(CustomLayoutPreferences, MenuListsTemplatesInBuiltInOrderThenCustomLayoutsInNameOrder) {
     Store store;
     store.preferences.store(LayoutChoice::template_(Layout::igc));
     store.storeMenu(
@@ -92,7 +92,7 @@ TEST(CustomLayoutPreferences, MenuListsTemplatesInBuiltInOrderThenCustomLayoutsI
     EXPECT_FALSE(store.preferences.isShownInMenu(LayoutChoice::template_(Layout::imperial)));
 }
 
-TEST(CustomLayoutPreferences, NamesTheFinderFindsEqualKeepTheirStoredOrder) {
+TEST(CustomLayoutPreferences, NamesThatSortAlikeKeepTheirStoredOrder) {
     Store store;
     store.storeMenu({"custom:b", "custom:B", "custom:a"});
     const auto menu = store.preferences.menuChoices([](const std::string&) { return true; });

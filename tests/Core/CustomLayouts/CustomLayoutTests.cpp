@@ -164,11 +164,10 @@ TEST(CustomLayout, LoadsOnItsShippedTemplateOrRefusesItsCustomisation) {
     const auto logger = std::make_shared<SilentLogger>();
     const auto template_ = KeyboardDefinitionLoader::loadTemplate(Layout::imperial, nullptr, logger);
     CustomLayout layout(template_.laidOut(MobileGeometry::tenColumn));
-    EXPECT_FALSE(KeyboardDefinitionLoader::loadLayout(layout, nullptr, logger).rows().empty());
+    EXPECT_FALSE(CustomLayout::loadLayout(layout, nullptr, logger).rows().empty());
 
     layout.customizable.keys["w"] = layout.customizable.keys.at("q");
-    const auto error =
-        thrown<LayoutMappingError>([&] { (void)KeyboardDefinitionLoader::loadLayout(layout, nullptr, logger); });
+    const auto error = thrown<LayoutMappingError>([&] { (void)CustomLayout::loadLayout(layout, nullptr, logger); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), LayoutMappingError::Kind::tapFaceOnTwoKeys);
 }

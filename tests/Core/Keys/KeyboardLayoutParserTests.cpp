@@ -8,7 +8,7 @@
 namespace velk {
 namespace {
 
-using KeyboardLayoutParser::Labels;
+using Labels = KeyboardLayoutParser::Labels;
 
 TEST(KeyboardLayoutParser, GivesSpecialKeysTheirLabelsOutputsAndSymbols) {
     struct Case {

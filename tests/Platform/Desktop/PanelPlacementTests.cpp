@@ -12,8 +12,8 @@
 namespace velk {
 namespace {
 
-// Cases are written with a bottom-left origin, y growing upward, as AppKit places windows; flipping them
-// within a desktop this tall gives the same places with Qt's top-left origin.
+// Cases are written with a bottom-left origin, y growing upward; flipping them within a desktop this tall
+// gives the same places with Qt's top-left origin.
 constexpr int desktopHeight = 2000;
 
 QRect flipped(const QRect& r) { return {r.x(), desktopHeight - r.y() - r.height(), r.width(), r.height()}; }

@@ -1,16 +1,18 @@
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/Text.hpp"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
-namespace velk::layoutNames {
+namespace velk {
 
 namespace {
 
@@ -25,7 +27,7 @@ namespace {
     return nfd->normalize(folded, status);
 }
 
-[[nodiscard]] const icu::Collator& finderCollator() {
+[[nodiscard]] const icu::Collator& nameCollator() {
     static const std::unique_ptr<icu::Collator> collator = [] {
         UErrorCode status = U_ZERO_ERROR;
         auto locale = icu::Locale::getDefault();
@@ -35,7 +37,7 @@ namespace {
         }
         std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(locale, status));
         if (U_FAILURE(status) || !made) {
-            fatal("ICU has no collator for the Finder's order");
+            fatal("ICU has no collator for sorting layout names");
         }
         made->setStrength(icu::Collator::SECONDARY);
         made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
@@ -49,13 +51,19 @@ namespace {
 
 }  // namespace
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) { return a == b || caseless(a) == caseless(b); }
+bool LayoutNames::isBlank(std::string_view name) {
+    return std::ranges::all_of(text::scalars(name), text::isWhitespaceOrNewline);
+}
 
-bool finderOrderBefore(std::string_view a, std::string_view b) {
+bool LayoutNames::sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a == b || caseless(a) == caseless(b);
+}
+
+bool LayoutNames::sortsBefore(std::string_view a, std::string_view b) {
     UErrorCode status = U_ZERO_ERROR;
-    const auto order = finderCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                                    icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    const auto order = nameCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                                  icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     return U_SUCCESS(status) && order == UCOL_LESS;
 }
 
-}  // namespace velk::layoutNames
+}  // namespace velk

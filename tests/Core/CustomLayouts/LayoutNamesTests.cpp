@@ -1,4 +1,4 @@
-#include "Core/CustomLayouts/LayoutNameComparison.hpp"
+#include "Core/CustomLayouts/LayoutNames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,22 @@
 namespace velk {
 namespace {
 
-TEST(LayoutNameComparison, SameIgnoringCaseFoldsCaseAndCanonicalSpellings) {
+TEST(LayoutNames, BlankMeansNothingButWhiteSpaceAndLineBreaks) {
+    const struct {
+        std::string name;
+        bool blank;
+    } cases[] = {
+        {"", true},         {"   ", true},
+        {" \t\n\r ", true}, {"\u2028\u00a0\u3000", true},  // line separator, no-break and ideographic spaces
+        {" Mine ", false},  {"\U00010450", false},
+        {"\u200b", false},  // a zero-width space is no white space
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LayoutNames::isBlank(c.name), c.blank) << testing::PrintToString(c.name);
+    }
+}
+
+TEST(LayoutNames, SameIgnoringCaseFoldsCaseAndCanonicalSpellings) {
     const struct {
         std::string a;
         std::string b;
@@ -22,12 +37,12 @@ TEST(LayoutNameComparison, SameIgnoringCaseFoldsCaseAndCanonicalSpellings) {
         {"", "", true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(layoutNames::sameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
-        EXPECT_EQ(layoutNames::sameIgnoringCase(c.b, c.a), c.same) << c.b << " / " << c.a;
+        EXPECT_EQ(LayoutNames::sameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(LayoutNames::sameIgnoringCase(c.b, c.a), c.same) << c.b << " / " << c.a;
     }
 }
 
-TEST(LayoutNameComparison, FinderOrderIgnoresCaseAndReadsNumbersByValue) {
+TEST(LayoutNames, SortIgnoresCaseAndReadsNumbersByValue) {
     const struct {
         std::string a;
         std::string b;
@@ -38,7 +53,7 @@ TEST(LayoutNameComparison, FinderOrderIgnoresCaseAndReadsNumbersByValue) {
         {"cafe", "caf\u00e9", true},   {"Layout 2", "layout 10", true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(layoutNames::finderOrderBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
+        EXPECT_EQ(LayoutNames::sortsBefore(c.a, c.b), c.before) << c.a << " / " << c.b;
     }
 }
 
