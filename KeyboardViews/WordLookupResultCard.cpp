@@ -18,6 +18,8 @@ namespace velk {
 namespace {
 
 constexpr double closeSymbolSize = 22;
+// The close button reaches into the card's inner margin, so it sits over the corner of the content.
+constexpr int closeButtonOutset = 8;
 
 }  // namespace
 
@@ -118,7 +120,7 @@ void WordLookupResultCard::resizeEvent(QResizeEvent* event) {
 
 void WordLookupResultCard::placeCloseButton() {
     close_->adjustSize();
-    close_->move(width() - contentInset - close_->width() + 8, contentInset - 8);
+    close_->move(width() - contentInset - close_->width() + closeButtonOutset, contentInset - closeButtonOutset);
     close_->raise();
 }
 

@@ -1,7 +1,9 @@
 #include "KeyboardViews/WordLookupOverlay.hpp"
 
+#include "Keyboard/KeyboardStateFixture.hpp"
 #include "KeyboardViews/WordLookupEntriesView.hpp"
 #include "KeyboardViews/WordLookupResultCard.hpp"
+#include "support/InMemoryTextInputContext.hpp"
 #include "support/MainQueueDriver.hpp"
 #include "support/OffscreenApplication.hpp"
 
@@ -262,6 +264,67 @@ TEST_F(WordLookupOverlayTest, ANewWordOnTheResultCardLooksItUpAgainFromLoading) 
     QApplication::processEvents();
     EXPECT_EQ(child<QLabel>(*card, "wordLookupNote")->text().toStdString(), "Not in dictionary");
     EXPECT_EQ(asked_.back().first, "𐑮𐑧𐑛");
+}
+
+// A host that only counts the refreshes of its suggestions it is asked for.
+class RefreshCountingHost final : public TypingHost {
+public:
+    TextInputContext& document() override { return text; }
+    bool hasFullAccess() const override { return true; }
+    std::optional<CaretWord> currentCaretWord() override { return std::nullopt; }
+    bool mayCorrectWord() const override { return true; }
+    void triggerAutocompleteUpdate() override { ++refreshes; }
+    void characterWasInserted() override {}
+    void checkAutoShift() override {}
+    void advanceToNextInputMode() override {}
+    void hideKeyboard() override {}
+
+    InMemoryTextInputContext text;
+    int refreshes = 0;
+};
+
+TEST(WordLookupOverlayOnKeyboardState, FollowsTheStateAndChangesItsUserWords) {
+    testing::offscreenApplication();
+    struct Case {
+        WordLookup lookup;
+        const char* button;
+        UserDictionary::Words before;
+        UserDictionary::Words after;
+        int refreshes;
+    };
+    const std::vector<Case> cases{
+        {WordLookup::addToDictionary("𐑝𐑧𐑤𐑒"), "Add", {}, {"𐑝𐑧𐑤𐑒"}, 1},
+        {WordLookup::userWord("𐑝𐑧𐑤𐑒"), "Remove", {"𐑝𐑧𐑤𐑒", "𐑒𐑰"}, {"𐑒𐑰"}, 1},
+        {WordLookup::userWord("𐑝𐑧𐑤𐑒"), "Close", {"𐑝𐑧𐑤𐑒"}, {"𐑝𐑧𐑤𐑒"}, 0},
+    };
+    for (const Case& test : cases) {
+        testing::KeyboardStateFixture fixture;
+        fixture.userDictionary->words = test.before;
+        auto host = std::make_shared<RefreshCountingHost>();
+        WordLookupOverlay overlay(
+            fixture.state, host, [](const std::string&, DictionaryDirection) { return std::vector<DictionaryEntry>{}; },
+            {.reduceMotion = true});
+        overlay.resize(600, 300);
+        EXPECT_FALSE(overlay.isVisible());
+
+        fixture.state.setWordLookup(test.lookup);
+        ASSERT_NE(overlay.card(), nullptr) << test.button;
+        EXPECT_TRUE(overlay.isVisible());
+        fixture.calls.clear();
+        QTest::mouseClick(overlay.card()->findChild<QPushButton*>(test.button), Qt::LeftButton);
+
+        EXPECT_EQ(fixture.state.wordLookup(), std::nullopt) << test.button;
+        EXPECT_EQ(overlay.card(), nullptr) << test.button;
+        EXPECT_FALSE(overlay.isVisible()) << test.button;
+        EXPECT_EQ(fixture.userDictionary->words, test.after) << test.button;
+        EXPECT_EQ(host->refreshes, test.refreshes) << test.button;
+        const std::string count = std::to_string(test.after.size());
+        const std::vector<std::string> told =
+            test.refreshes == 0 ? std::vector<std::string>{}
+                                : std::vector<std::string>{"Shavian user words " + count, "Latin user words " + count};
+        EXPECT_EQ(fixture.calls, told) << test.button;
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
