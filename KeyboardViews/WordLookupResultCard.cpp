@@ -29,7 +29,8 @@ WordLookupResultCard::WordLookupResultCard(std::string word, WordLookupResultLoa
     : WordLookupCardFrame(environment, parent),
       word_(std::move(word)),
       onClose_(std::move(onClose)),
-      load_(std::move(dictionary), std::move(runInBackground)),
+      load_(runInBackground ? std::make_unique<WordLookupResultLoad>(std::move(dictionary), std::move(runInBackground))
+                            : std::make_unique<WordLookupResultLoad>(std::move(dictionary))),
       stack_(new QVBoxLayout(this)),
       close_(new QToolButton(this)) {
     setObjectName("wordLookupResultCard");
@@ -53,15 +54,15 @@ WordLookupResultCard::WordLookupResultCard(std::string word, WordLookupResultLoa
     });
 
     stateChanges_ =
-        load_.statePublisher().subscribe([this](const WordLookupResultLoad::State& state) { showState(state); });
-    showState(load_.state());
-    load_.load(word_);
+        load_->statePublisher().subscribe([this](const WordLookupResultLoad::State& state) { showState(state); });
+    showState(load_->state());
+    load_->load(word_);
 }
 
 void WordLookupResultCard::setWord(std::string word) {
     if (word == word_) return;
     word_ = std::move(word);
-    load_.load(word_);
+    load_->load(word_);
 }
 
 void WordLookupResultCard::showState(const WordLookupResultLoad::State& state) {

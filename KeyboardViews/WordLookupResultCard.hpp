@@ -7,6 +7,7 @@
 #include "Platform/Foundation/Observable.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QVBoxLayout;
@@ -18,6 +19,7 @@ class WordLookupResultCard : public WordLookupCardFrame {
     Q_OBJECT
 
 public:
+    // Without a way to run in the background given, each load runs on a thread of its own.
     WordLookupResultCard(std::string word, WordLookupResultLoad::Lookup dictionary,
                          WordLookupResultLoad::Background runInBackground, std::function<void()> onClose,
                          ViewEnvironment environment, QWidget* parent = nullptr);
@@ -25,7 +27,7 @@ public:
     [[nodiscard]] const std::string& word() const { return word_; }
     // Looks the new word up again from loading; the same word keeps what is shown.
     void setWord(std::string word);
-    [[nodiscard]] const WordLookupResultLoad::State& state() const { return load_.state(); }
+    [[nodiscard]] const WordLookupResultLoad::State& state() const { return load_->state(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -36,7 +38,7 @@ private:
 
     std::string word_;
     std::function<void()> onClose_;
-    WordLookupResultLoad load_;
+    std::unique_ptr<WordLookupResultLoad> load_;
     QVBoxLayout* stack_;
     QWidget* content_ = nullptr;
     QToolButton* close_;

@@ -15,10 +15,12 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velk {
@@ -264,6 +266,39 @@ TEST_F(WordLookupOverlayTest, ANewWordOnTheResultCardLooksItUpAgainFromLoading) 
     QApplication::processEvents();
     EXPECT_EQ(child<QLabel>(*card, "wordLookupNote")->text().toStdString(), "Not in dictionary");
     EXPECT_EQ(asked_.back().first, "𐑮𐑧𐑛");
+}
+
+TEST_F(WordLookupOverlayTest, WithoutABackgroundGivenTheLookupRunsOnAThreadOfItsOwn) {
+    auto overlay = std::make_unique<WordLookupOverlay>(
+        [](std::optional<WordLookup>) {},
+        [](const std::string& word, DictionaryDirection) {
+            return std::vector<DictionaryEntry>{{word, {form(Form::Kind::lemma, word)}, {}}};
+        },
+        [](const std::string&) {}, [](const std::string&) {}, ViewEnvironment{.reduceMotion = true});
+    overlay->show(WordLookup::result("𐑮𐑰𐑛"));
+    const auto* card = qobject_cast<WordLookupResultCard*>(overlay->card());
+    ASSERT_NE(card, nullptr);
+    for (int turn = 0; turn < 200 && std::holds_alternative<WordLookupResultLoad::Loading>(card->state()); ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        queue_.runUntilIdle();
+    }
+    const auto* entries = std::get_if<WordLookupResultLoad::Entries>(&card->state());
+    ASSERT_NE(entries, nullptr);
+    EXPECT_EQ(entries->at(0).headword, "𐑮𐑰𐑛");
+}
+
+TEST_F(WordLookupOverlayTest, TheOverlayFadesInAndOutWhenMotionIsWelcome) {
+    auto overlay = makeOverlay(ViewEnvironment{});
+    overlay->show(WordLookup::addToDictionary("𐑝𐑧𐑤𐑒"));
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_NE(overlay->graphicsEffect(), nullptr);
+    QTest::qWait(WordLookupOverlay::fadeMilliseconds + 150);
+    EXPECT_EQ(overlay->graphicsEffect(), nullptr);  // drawn plainly once in
+
+    overlay->show(std::nullopt);
+    EXPECT_TRUE(overlay->isVisible());  // still fading out
+    QTest::qWait(WordLookupOverlay::fadeMilliseconds + 150);
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 // A host that only counts the refreshes of its suggestions it is asked for.
