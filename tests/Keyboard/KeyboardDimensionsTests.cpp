@@ -73,6 +73,29 @@ TEST(KeyboardDimensions, EachDisplayIsSolvedForTheShowingLayerAndMeasuresFollow)
     }
 }
 
+TEST(KeyboardDimensions, TheShowingLayerGivesTheWidthInUnitsAndTheRowsWhileTheHeightFollowsTheLayout) {
+    // The numbers layer has four rows of 10 units; the key height stays based on the layout's 13.
+    const struct {
+        const char* layer;
+        KeyboardGeometry geometry;
+        double keyRowsHeight;
+        double keyAreaWidth;
+    } cases[] = {
+        {"numbers", {1032, 103.2, 67.48, 0}, 294.42, 1032},
+        {"main", {1032, 79.38, 67.48, 0}, 368.9, 1031.94},
+    };
+    KeyboardStateFixture fixture;
+    KeyboardState& state = fixture.state;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        state.switchLayer(std::string(c.layer));
+        state.updateKeyboardDimensions(1032, 1376, 1032);
+        expectGeometry(state.geometry(), c.geometry);
+        EXPECT_NEAR(state.keyRowsHeight(), c.keyRowsHeight, 1e-9);
+        EXPECT_NEAR(state.keyAreaWidth(), c.keyAreaWidth, 1e-9);
+    }
+}
+
 TEST(KeyboardDimensions, ScreensWithoutAreaOrWithoutASolutionKeepTheValuesAndSayWhy) {
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
