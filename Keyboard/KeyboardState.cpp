@@ -71,6 +71,7 @@ KeyboardState::KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserD
     }
     VelkFonts::registerFonts();
     providers_ = std::make_shared<const KeyboardWordProviders>(makeProviders(activeLayer(), layout().ligatures));
+    conditionsRelay_ = conditions_.objectWillChange().subscribe([this] { objectWillChange().send(); });
     lifecycleLog().notice("KeyboardState initialized");
 }
 

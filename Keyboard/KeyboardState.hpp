@@ -8,6 +8,8 @@
 #include "Core/Gestures/ShiftKeyState.hpp"
 #include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Keys/KeyModel.hpp"
+#include "Core/Keys/KeyboardConditions.hpp"
+#include "Core/Keys/KeyboardRow.hpp"
 #include "Core/Keys/ReturnKeyFace.hpp"
 #include "Core/Keys/ShiftState.hpp"
 #include "Core/Selection/KeyboardLayoutModel.hpp"
@@ -19,6 +21,8 @@
 #include "Core/Typing/TextInputContext.hpp"
 #include "Keyboard/CharacterPreview.hpp"
 #include "Keyboard/CharacterPreviewCallout.hpp"
+#include "Keyboard/KeyboardDimensions.hpp"
+#include "Keyboard/KeyboardGeometry.hpp"
 #include "Keyboard/KeyboardHost.hpp"
 #include "Keyboard/KeyboardNameSplash.hpp"
 #include "Keyboard/KeyboardType.hpp"
@@ -208,18 +212,35 @@ public:
     void select(const AutocompleteSuggestion& suggestion, TypingHost* host,
                 const AutocompleteContext& autocompleteContext);
 
-    // Keyboard dimensions, which the popups and previews size themselves by.
+    // Keyboard dimensions, which the popups and previews size themselves by and the views lay keys out with.
 
-    [[nodiscard]] double unitKeyWidth() const { return unitKeyWidth_.get(); }
-    void setUnitKeyWidth(double width) { unitKeyWidth_.set(width); }
-    [[nodiscard]] double unitKeyHeight() const { return unitKeyHeight_.get(); }
-    void setUnitKeyHeight(double height) { unitKeyHeight_.set(height); }
-    [[nodiscard]] double keyboardWidth() const { return keyboardWidth_.get(); }
-    void setKeyboardWidth(double width) { keyboardWidth_.set(width); }
-    [[nodiscard]] double horizontalPadding() const { return horizontalPadding_.get(); }
-    void setHorizontalPadding(double padding) { horizontalPadding_.set(padding); }
-    [[nodiscard]] double displayShortDimension() const { return displayShortDimension_.get(); }
-    void setDisplayShortDimension(double dimension) { displayShortDimension_.set(dimension); }
+    [[nodiscard]] double unitKeyWidth() const { return dimensions_.unitKeyWidth(); }
+    [[nodiscard]] double unitKeyHeight() const { return dimensions_.unitKeyHeight(); }
+    [[nodiscard]] double keyboardWidth() const { return dimensions_.keyboardWidth(); }
+    [[nodiscard]] double horizontalPadding() const { return dimensions_.horizontalPadding(); }
+    [[nodiscard]] double displayShortDimension() const { return dimensions_.displayShortDimension(); }
+    void setDisplayShortDimension(double dimension) { dimensions_.setDisplayShortDimension(dimension); }
+    [[nodiscard]] KeyboardGeometry geometry() const { return dimensions_.geometry(); }
+    // Solves the keyboard for the screen with the layout and the layer showing now.
+    void updateKeyboardDimensions(double screenWidth, double screenHeight, double displayShortDimension) {
+        dimensions_.update(screenWidth, screenHeight, displayShortDimension, layout(), currentLayer(), conditions_);
+    }
+    void publish(const KeyboardGeometry& geometry) { dimensions_.publish(geometry); }
+    // The layout's, which always has both: its configuration is merged over the defaults.
+    [[nodiscard]] double keySpacing() const { return layout().config.keySpacing.value_or(0); }
+    [[nodiscard]] double rowSpacing() const { return layout().config.rowSpacing.value_or(0); }
+    [[nodiscard]] double keyRowsHeight() const {
+        return dimensions_.keyRowsHeight(currentLayer(), conditions_, rowSpacing());
+    }
+    [[nodiscard]] double inputViewHeight() const { return keyRowsHeight() + KeyboardDimensions::suggestionStripHeight; }
+    [[nodiscard]] bool usesCompactKeyFaces() const { return dimensions_.usesCompactKeyFaces(); }
+    [[nodiscard]] double keyAreaWidth() const { return dimensions_.keyAreaWidth(currentLayer(), conditions_); }
+    [[nodiscard]] double rowUnitWidth(const KeyboardRow& row) const {
+        return dimensions_.rowUnitWidth(row, currentLayer(), conditions_);
+    }
+    // The process-wide conditions that choose rows and keys; each change of them is announced as the
+    // state's own, so views that follow only the state redraw.
+    [[nodiscard]] KeyboardConditions& conditions() const { return conditions_; }
 
     // Popups, previews and pressed keys.
 
@@ -296,11 +317,7 @@ private:
     Published<std::optional<CharacterPreview>> characterPreview_{*this};
     Published<std::set<std::string>> pressedKeyIdentifiers_{*this};
     Published<std::map<std::string, double>> swipeDownProgressByKey_{*this};
-    Published<double> unitKeyWidth_{*this, 0};
-    Published<double> unitKeyHeight_{*this, 0};
-    Published<double> keyboardWidth_{*this, 0};
-    Published<double> horizontalPadding_{*this, 0};
-    Published<double> displayShortDimension_{*this, 0};
+    KeyboardDimensions dimensions_{*this, lifecycleLog()};
     Published<KeyboardType> currentKeyboardType_;
     Published<bool> showKeyboardNameSplash_{*this, false};
     KeyboardNameSplash keyboardNameSplash_;
@@ -317,6 +334,9 @@ private:
     Timer popupHideTimer_;
     std::optional<SwipedWord> swipedWord_;
     Published<bool> suppressesNextLigature_{*this, false};
+    KeyboardConditions& conditions_ = KeyboardConditions::shared();
+    // Last, so that it ends before anything it announces for goes.
+    Subscription conditionsRelay_;
 };
 
 }  // namespace velk

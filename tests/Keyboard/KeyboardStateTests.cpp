@@ -34,9 +34,7 @@ KeyModel letterKey(std::string identifier = "a", std::string shifted = "A") {
 const Rect keyFrame{100, 50, 30, 42};
 
 void measure(KeyboardState& state) {
-    state.setUnitKeyWidth(30);
-    state.setUnitKeyHeight(42);
-    state.setKeyboardWidth(390);
+    state.publish({.keyboardWidth = 390, .unitKeyWidth = 30, .unitKeyHeight = 42});
     state.setDisplayShortDimension(390);
 }
 
