@@ -3,7 +3,9 @@
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Services/PhysicalFootprint.hpp"
 #include "Core/Services/SilentLogger.hpp"
+#include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Log.hpp"
+#include "Platform/Foundation/MainQueue.hpp"
 #include "Platform/Foundation/MonotonicClock.hpp"
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Platform/Foundation/Text.hpp"
@@ -131,6 +133,20 @@ UnifiedAutocompleteProvider::~UnifiedAutocompleteProvider() {
         name = state_.loadedDictionaryName;
     }
     logger_->debug("UnifiedAutocompleteProvider deallocated (" + name + ")");
+}
+
+const GestureTuning& UnifiedAutocompleteProvider::swipeTuning() const {
+    if (!MainQueue::isMainThread()) {
+        fatal("The swipe tuning was read off the main thread");
+    }
+    return mainThreadSwipeTuning_;
+}
+
+void UnifiedAutocompleteProvider::setSwipeTuning(GestureTuning tuning) {
+    if (!MainQueue::isMainThread()) {
+        fatal("The swipe tuning was written off the main thread");
+    }
+    mainThreadSwipeTuning_ = std::move(tuning);
 }
 
 void UnifiedAutocompleteProvider::setBigramReweightEnabled(std::function<bool()> isEnabled) {

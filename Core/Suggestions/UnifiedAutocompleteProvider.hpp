@@ -11,6 +11,7 @@
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/CharacterNeighbors.hpp"
 #include "Wordmend/CorrectionSearch.hpp"
+#include "Wordmend/GestureTuning.hpp"
 #include "Wordmend/LookupResult.hpp"
 #include "Wordmend/SpellingCorrectionRule.hpp"
 #include "Wordmend/TrieSelection.hpp"
@@ -68,6 +69,11 @@ public:
     [[nodiscard]] const AutocompleteConfig& config() const { return config_; }
     // Asked at every request whether next-word ranking is on; reads "predictiveSuggestions" unless replaced.
     void setBigramReweightEnabled(std::function<bool()> isEnabled);
+
+    // The tuning a swipe begun on the keyboard reads with; the main thread's alone, so any other thread
+    // asking is a fault in the program and stops it.
+    [[nodiscard]] const GestureTuning& swipeTuning() const;
+    void setSwipeTuning(GestureTuning tuning);
 
     // Starts building the first dictionary's trie, once.
     void initialize() override;
@@ -183,6 +189,7 @@ private:
     const TrieBuilder buildTrie_;
     const BigramLoader loadBigramTable_;
     std::function<bool()> isBigramReweightEnabled_;
+    GestureTuning mainThreadSwipeTuning_;
     std::mutex nextWordBoostsLock_;
     NextWordBoosts nextWordBoosts_;
 };

@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -459,6 +461,18 @@ TEST(UnifiedAutocompleteProvider, DropsABuildForADictionaryNoLongerSelected) {
     ASSERT_TRUE(trie);
     EXPECT_TRUE(trie->wordNodeIndex("𐑯"));
     EXPECT_FALSE(trie->wordNodeIndex("𐑞"));
+}
+
+TEST(UnifiedAutocompleteProvider, KeepsTheSwipeTuningForTheMainThreadAlone) {
+    auto provider = UnifiedAutocompleteProvider::make(AutocompleteConfig::shavian("shavian-gb"), {}, {}, {},
+                                                      std::make_shared<SilentLogger>());
+    EXPECT_EQ(provider->swipeTuning(), GestureTuning{});
+    GestureTuning tighter;
+    tighter.stateLimit = 4096;
+    provider->setSwipeTuning(tighter);
+    EXPECT_EQ(provider->swipeTuning().stateLimit, 4096);
+    EXPECT_DEATH(std::thread([&] { (void)provider->swipeTuning(); }).join(), "off the main thread");
+    EXPECT_DEATH(std::thread([&] { provider->setSwipeTuning({}); }).join(), "off the main thread");
 }
 
 TEST(UnifiedAutocompleteProvider, BuildsOnceForRepeatedStartsAndReloadsOfTheSameName) {
