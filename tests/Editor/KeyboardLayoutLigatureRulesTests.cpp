@@ -4,6 +4,8 @@
 #include "Core/Definitions/LayoutGeometry.hpp"
 #include "Platform/Foundation/Json.hpp"
 
+#include "support/OneRowGeometry.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,16 +14,9 @@
 namespace velk {
 namespace {
 
-const LayoutGeometry& oneRow() {
-    static const json::Value value =
-        json::parse(R"({"variants": [{"sizes": ["compact", "mid-size", "full-size"], "rows": [["q", "w"]]}]})");
-    static const LayoutGeometry geometry = LayoutGeometry::decode(json::Decoder(value));
-    return geometry;
-}
-
 KeyboardLayout withLigatures(const std::string& ligatures) {
     const json::Value value = json::parse(R"({"geometry": "one-row", "keys": {"q": "a", "w": "b"})" + ligatures + "}");
-    return KeyboardLayout(oneRow(), KeyMapping::decode(json::Decoder(value)));
+    return KeyboardLayout(testing::oneRowGeometry(), KeyMapping::decode(json::Decoder(value)));
 }
 
 TEST(KeyboardLayoutLigatureRules, ListsLigaturesInTheOrderOfTheirComposedTextAndPairsAsStored) {

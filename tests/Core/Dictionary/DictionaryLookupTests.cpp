@@ -185,7 +185,7 @@ TEST(DictionaryLookup, RanksHeadwordsOfTheGeneratedDictionaryInBothDirections) {
         {Direction::englishToShavian, "ostentat", "ostentatious", {"ostentation"}},
         {Direction::shavianToEnglish, "\U0001046E\U00010470", read, {}},
         // A headword the word trie lacks is found by its index prefix alone.
-        {Direction::englishToShavian, "zx spec", "zx spectrum", {}},
+        {Direction::englishToShavian, "zx spectr", "zx spectrum", {}},
         // A possessive with entries of its own is no redundant form, typed apostrophe or not.
         {Direction::englishToShavian, "bishop'", "bishop's", {"bishop"}},
         {Direction::englishToShavian, "bishop", "bishop", {"bishop's"}},

@@ -2,6 +2,8 @@
 
 #include "Core/Layouts/LayoutResolver.hpp"
 
+#include "support/OneRowGeometry.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,20 +11,13 @@
 namespace velk {
 namespace {
 
-const LayoutGeometry& oneRow() {
-    static const json::Value value =
-        json::parse(R"({"variants": [{"sizes": ["compact", "mid-size", "full-size"], "rows": [["q", "w"]]}]})");
-    static const LayoutGeometry geometry = LayoutGeometry::decode(json::Decoder(value));
-    return geometry;
-}
-
 KeyMapping mapping(const std::string& members) {
     const json::Value value = json::parse(R"({"geometry": "one-row", "keys": {"q": "𐑐", "w": "𐑑"})" + members + "}");
     return KeyMapping::decode(json::Decoder(value));
 }
 
 TEST(KeyboardLayout, TakesOnlyTheDictionaryFromTheMapping) {
-    const KeyboardLayout plain(oneRow(), mapping(""));
+    const KeyboardLayout plain(testing::oneRowGeometry(), mapping(""));
     EXPECT_EQ(plain.config(), KeyboardConfig{});
     EXPECT_EQ(plain.effectiveConfig(), KeyboardConfig::defaults());
     EXPECT_EQ(plain.effectiveConfig().dictionary, "shavian-gb");
@@ -30,7 +25,7 @@ TEST(KeyboardLayout, TakesOnlyTheDictionaryFromTheMapping) {
     EXPECT_EQ(plain.ligatures(), std::nullopt);
     EXPECT_EQ(plain.alternatives(), std::nullopt);
 
-    const KeyboardLayout american(oneRow(), mapping(R"(, "dictionary": "shavian-us")"));
+    const KeyboardLayout american(testing::oneRowGeometry(), mapping(R"(, "dictionary": "shavian-us")"));
     EXPECT_EQ(american.config(), KeyboardConfig{.dictionary = "shavian-us"});
     EXPECT_EQ(american.effectiveConfig().dictionary, "shavian-us");
     EXPECT_EQ(american.effectiveConfig().keySpacing, KeyboardConfig::defaults().keySpacing);
@@ -38,7 +33,8 @@ TEST(KeyboardLayout, TakesOnlyTheDictionaryFromTheMapping) {
 
 TEST(KeyboardLayout, CarriesTheLigaturesAlternatesAndRowsOfItsMapping) {
     const KeyboardLayout layout(
-        oneRow(), mapping(R"(, "ligatures": {"𐑸": [["𐑐", "𐑑"]]}, "alternatives": {"𐑐": ["𐑐︀"]})"));
+        testing::oneRowGeometry(),
+        mapping(R"(, "ligatures": {"𐑸": [["𐑐", "𐑑"]]}, "alternatives": {"𐑐": ["𐑐︀"]})"));
     EXPECT_EQ(layout.ligatures(), (CustomizableMapping::Ligatures{{"𐑸", {{"𐑐", "𐑑"}}}}));
     ASSERT_TRUE(layout.alternatives());
     EXPECT_EQ(layout.alternatives()->bindingsByKeyFace.at("𐑐"), (std::vector<std::string>{"𐑐︀"}));
@@ -53,7 +49,8 @@ TEST(KeyboardLayout, CarriesTheLigaturesAlternatesAndRowsOfItsMapping) {
 }
 
 TEST(KeyboardLayout, IsNotMadeFromAMappingThatDoesNotResolve) {
-    EXPECT_THROW(KeyboardLayout(oneRow(), mapping(R"(, "capital": {"z": "𐑟"})")), LayoutResolver::ResolutionError);
+    EXPECT_THROW(KeyboardLayout(testing::oneRowGeometry(), mapping(R"(, "capital": {"z": "𐑟"})")),
+                 LayoutResolver::ResolutionError);
 }
 
 }  // namespace
