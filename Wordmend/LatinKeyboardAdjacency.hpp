@@ -5,7 +5,10 @@
 
 namespace velk {
 
-struct LatinKeyboardAdjacency {
+class LatinKeyboardAdjacency {
+public:
+    LatinKeyboardAdjacency() = delete;
+
     // Symmetric: when b neighbours a, a neighbours b. Only lowercase letters have entries.
     [[nodiscard]] static const CharacterNeighbors& qwertyNeighbors();
 };

@@ -9,7 +9,10 @@
 
 namespace velk {
 
-struct SpellingTuning {
+class SpellingTuning {
+public:
+    SpellingTuning() = delete;
+
     // How many corrections a caller asks for unless it has its own reason.
     static constexpr int defaultMaxCorrections = 2;
     // Frequencies below this count as this much in a word's log frequency.

@@ -12,6 +12,8 @@ namespace velk {
 
 class TrieAlphabet {
 public:
+    TrieAlphabet() = delete;
+
     // The number of codes in use (0 to 241); no character has a code from 242 to 255.
     static constexpr std::size_t count = 242;
     static constexpr std::uint8_t rootCode = 0;

@@ -9,6 +9,8 @@ namespace velk {
 
 class TrieBuilder {
 public:
+    TrieBuilder() = delete;
+
     // The root keeps its 3 best completions and every other node its 2 best, a word at depth k scoring its
     // frequency times 0.9^k. Entries that cannot be stored (a character without a code, a frequency out of
     // range) are skipped.
