@@ -5,7 +5,9 @@
 #include "Core/Typing/BackspaceUndo.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
 #include "Core/Typing/PunctuationSpacing.hpp"
+#include "Keyboard/HapticEngine.hpp"
 #include "Keyboard/KeyClicks.hpp"
+#include "Keyboard/KeyHaptics.hpp"
 #include "Keyboard/KeyboardStateFixture.hpp"
 #include "support/InMemoryTextInputContext.hpp"
 #include "support/TemporaryConfigHome.hpp"
@@ -30,7 +32,7 @@ const std::string ado = "\U00010469", roar = "\U0001046E", array = "\U0001047C",
                   ifLetter = "\U00010466", kick = "\U00010452", kickVariant = "\U00010452\uFE00";
 
 // A host that records what it is told and offers one caret word with an automatic correction.
-class RecordingHost final : public TypingHost {
+class RecordingHost final : public KeyboardHost {
 public:
     explicit RecordingHost(InMemoryTextInputContext& context) : context_(context) {}
 
@@ -44,6 +46,7 @@ public:
         return CaretWord{"wrd", "", context_.before().substr(0, context_.before().size() - 3), {word}, 3};
     }
     bool mayCorrectWord() const override { return mayCorrect; }
+    bool proposesAutoCapital() override { return proposesCapital; }
     void wordWasCorrected(const AppliedCorrection& correction) override { corrected.push_back(correction.correction); }
     void triggerAutocompleteUpdate() override { ++autocompleteUpdates; }
     void characterWasInserted() override { ++charactersInserted; }
@@ -52,6 +55,7 @@ public:
     void hideKeyboard() override { calls.emplace_back("hide"); }
 
     bool mayCorrect = false;
+    bool proposesCapital = false;
     std::vector<std::string> corrected;
     std::vector<std::string> calls;
     int autocompleteUpdates = 0;
@@ -60,6 +64,12 @@ public:
 
 private:
     InMemoryTextInputContext& context_;
+};
+
+class CountingHapticEngine final : public HapticEngine {
+public:
+    void impact(HapticStyle, double) override { ++taps; }
+    int taps = 0;
 };
 
 // The process-wide typing memories are emptied around every test.
@@ -98,7 +108,8 @@ protected:
 
     KeyboardStateFixture fixture;
     InMemoryTextInputContext context;
-    RecordingHost host{context};
+    std::shared_ptr<RecordingHost> hostOwner = std::make_shared<RecordingHost>(context);
+    RecordingHost& host = *hostOwner;
     bool hasDocument = true;
     KeyActionController controller{std::shared_ptr<KeyboardState>(std::shared_ptr<void>(), &fixture.state),
                                    [this]() -> TypingHost* { return &host; },
@@ -305,6 +316,50 @@ TEST_F(KeyActionControllerTest, AKeyTypingOnlyWhitespaceTypesNothing) {
     tap(KeyModel({.identifier = "blank", .primaryLabel = " ", .output = "  "}));
     EXPECT_EQ(context.before(), "");
     EXPECT_TRUE(context.edits().empty());
+}
+
+TEST_F(KeyActionControllerTest, APressGivesFeedbackOnlyWhenTheKeyCanAct) {
+    const auto engine = std::make_shared<CountingHapticEngine>();
+    KeyHaptics::setEngine(engine);
+    UserSettings::setHapticFeedback(true);
+    ReturnKeyFace disabled = ReturnKeyFace::standard;
+    disabled.isEnabled = false;
+    struct Case {
+        const char* name;
+        std::string before, selected;
+        std::string identifier;
+        bool returnEnabled;
+        int taps;
+    };
+    const Case cases[] = {
+        {"delete in an empty field", "", "", "delete", true, 0},
+        {"delete with text before the caret", peep, "", "delete", true, 1},
+        {"delete with only a selection", "", peep, "delete", true, 1},
+        {"a letter", "", "", peep, true, 1},
+        {"a disabled return key", "", "", "return", false, 0},
+    };
+    for (const Case& c : cases) {
+        context.setText(c.before, c.selected);
+        fixture.state.setReturnKeyFace(c.returnEnabled ? ReturnKeyFace::standard : disabled);
+        engine->taps = 0;
+        controller.handlePress(KeyModel({.identifier = c.identifier, .primaryLabel = c.identifier}));
+        EXPECT_EQ(engine->taps, c.taps) << c.name;
+    }
+    UserSettings::setHapticFeedback(false);
+    KeyHaptics::setEngine(nullptr);
+}
+
+TEST_F(KeyActionControllerTest, ShiftTurnsDownTheProposedCapitalUntilTheNextKeyOtherThanDelete) {
+    host.proposesCapital = true;
+    fixture.state.setPresentingHost(hostOwner);
+    context.setText(peep + ifLetter);
+    tap("shift", 1);
+    EXPECT_TRUE(fixture.state.didOverrideAutoCapitalization());
+    EXPECT_FALSE(fixture.state.isShifted());
+    tap("delete");
+    EXPECT_TRUE(fixture.state.didOverrideAutoCapitalization());
+    tap(peep);
+    EXPECT_FALSE(fixture.state.didOverrideAutoCapitalization());
 }
 
 }  // namespace
