@@ -362,5 +362,62 @@ TEST_F(KeyActionControllerTest, ShiftTurnsDownTheProposedCapitalUntilTheNextKeyO
     EXPECT_FALSE(fixture.state.didOverrideAutoCapitalization());
 }
 
+TEST_F(KeyActionControllerTest, ASwipedWordIsDeletedWholeAndForgottenByTheNextKey) {
+    const std::string word = peep + ifLetter + peep;
+    struct Case {
+        const char* name;
+        bool byWord;
+        std::string typed;  // a key after the swipe, before delete; empty for none
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"delete takes the whole word", true, "", "a "},
+        {"only while the setting is on", false, "", "a " + peep + ifLetter},
+        // A letter right after the swiped word starts a word of its own, and the swipe is forgotten.
+        {"a letter after the word", true, peep, "a " + word + " "},
+    };
+    for (const Case& c : cases) {
+        UserSettings::setDeleteSlideToTypeByWord(c.byWord);
+        context.setText("a " + word);
+        fixture.state.setSwipedWord(SwipedWord::make(word, {word}, context.before()));
+        if (!c.typed.empty()) {
+            tap(c.typed);
+        }
+        tap("delete");
+        EXPECT_EQ(context.before(), c.expected) << c.name;
+        EXPECT_FALSE(fixture.state.swipedWord()) << c.name;
+    }
+    UserSettings::setDeleteSlideToTypeByWord(false);
+}
+
+TEST_F(KeyActionControllerTest, ALongEnoughSwipeDownTypesTheSlideFace) {
+    const KeyModel slides({.identifier = "a", .primaryLabel = "a", .secondaryLabel = "b", .slideOutput = "b"});
+    struct Case {
+        const char* name;
+        SwipeDownShiftRelease release;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"armed and long enough", {.armed = true, .lastedLongEnough = true}, "b"},
+        {"armed too briefly", {.armed = true, .lastedLongEnough = false}, "a"},
+        {"not armed", SwipeDownShiftRelease::none, "a"},
+    };
+    for (const Case& c : cases) {
+        context.setText("");
+        controller.handlePress(slides);
+        controller.handleRelease(slides, c.release, false, 1);
+        EXPECT_EQ(context.before(), c.expected) << c.name;
+        EXPECT_FALSE(fixture.state.swipeDownProgressByKey().contains("a")) << c.name;
+    }
+}
+
+TEST_F(KeyActionControllerTest, TheCapsLockKeyTogglesCapsLockWhereItSwitchesNoLayer) {
+    const KeyModel capsLock({.identifier = "CapsLock", .primaryLabel = "", .keyType = KeyType::special});
+    tap(capsLock);
+    EXPECT_TRUE(fixture.state.isCapsLock());
+    tap(capsLock);
+    EXPECT_FALSE(fixture.state.isCapsLock());
+}
+
 }  // namespace
 }  // namespace velk
