@@ -289,7 +289,7 @@ void KeyActionController::handleDelete(bool afterRepeat) {
 
 void KeyActionController::handleSpace() {
     if (TextInputContext* document = proxy()) {
-        if (!checkAndPerformAutoComplete(" ")) {
+        if (!checkAndPerformAutoComplete(*document, " ")) {
             static_cast<void>(FractionFormation::tryFormFraction(*document, " "));
             document->insertText(" ");
         }
@@ -307,10 +307,9 @@ void KeyActionController::handleSpace() {
 }
 
 void KeyActionController::handleLineEnding(std::string_view ending, bool checksAutoShift) {
-    if (!checkAndPerformAutoComplete(ending)) {
-        if (TextInputContext* document = proxy()) {
-            document->insertText(ending);
-        }
+    TextInputContext* document = proxy();
+    if (document != nullptr && !checkAndPerformAutoComplete(*document, ending)) {
+        document->insertText(ending);
     }
     TypingHost* current = host();
     if (current != nullptr && checksAutoShift) {
@@ -358,36 +357,33 @@ void KeyActionController::insertText(std::string_view text, const std::optional<
     }
 }
 
-bool KeyActionController::checkAndPerformAutoComplete(std::string_view character) {
+bool KeyActionController::checkAndPerformAutoComplete(TextInputContext& document, std::string_view character) {
     TypingHost* current = host();
-    if (current == nullptr || !current->mayCorrectWord()) {
+    // A swiped word is never corrected automatically.
+    if (current == nullptr || !current->mayCorrectWord() || keyboardState_->liveSwipedWord(document)) {
         return false;
     }
-    TextInputContext* document = proxy();
-    if (document == nullptr || keyboardState_->liveSwipedWord(*document)) {
-        return false;
-    }
-    const std::optional<std::string> firstKey = document->documentContextBeforeInput();
+    const std::optional<std::string> firstKey = document.documentContextBeforeInput();
     const std::optional<CaretWord> caretWord = current->currentCaretWord();
-    if (!caretWord || !WordCommit::applyCorrection(*document, *caretWord)) {
+    if (!caretWord || !WordCommit::applyCorrection(document, *caretWord)) {
         return false;
     }
     bool mayRecordSeparator = false;
     if (AutoCorrectionRevert::hasApplied() && UserSettings::backspaceUndoesCorrection()) {
         if (std::optional<AppliedCorrection> correction = AppliedCorrection::of(*caretWord, "")) {
-            BackspaceUndo::record(firstKey, *document, [taken = std::move(*correction)](TextInputContext& in) {
+            BackspaceUndo::record(firstKey, document, [taken = std::move(*correction)](TextInputContext& in) {
                 WordCommit::takeBack(in, taken);
             });
         }
         mayRecordSeparator = true;
     }
-    const std::optional<std::string> secondKey = document->documentContextBeforeInput();
-    document->insertText(character);
+    const std::optional<std::string> secondKey = document.documentContextBeforeInput();
+    document.insertText(character);
     if (AutoCorrectionRevert::hasApplied()) {
         if (const std::optional<AppliedCorrection> correction = AppliedCorrection::of(*caretWord, character)) {
             current->wordWasCorrected(*correction);
             if (mayRecordSeparator) {
-                BackspaceUndo::record(secondKey, *document, [](TextInputContext& in) { in.deleteBackward(); });
+                BackspaceUndo::record(secondKey, document, [](TextInputContext& in) { in.deleteBackward(); });
             }
         }
     }

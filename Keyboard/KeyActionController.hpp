@@ -62,7 +62,8 @@ private:
     void handleSpace();
     void handleLineEnding(std::string_view ending, bool checksAutoShift);
     void insertText(std::string_view text, const std::optional<KeyBinding>& sounding);
-    bool checkAndPerformAutoComplete(std::string_view character);
+    // The automatic correction at a word separator, with the separator typed; false when none applied.
+    bool checkAndPerformAutoComplete(TextInputContext& document, std::string_view character);
     void deleteDecomposing(TextInputContext& proxy);
     void noteDeletion(TextInputContext* proxy);
     [[nodiscard]] static bool hasNothingToDelete(const TextInputContext* in);

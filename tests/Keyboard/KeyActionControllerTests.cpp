@@ -303,10 +303,14 @@ TEST_F(KeyActionControllerTest, SpaceKeepsALatchedShiftAndALetterUsesItUp) {
 
 TEST_F(KeyActionControllerTest, KeysWithoutADocumentStillReachTheHost) {
     hasDocument = false;
+    ::testing::internal::CaptureStderr();
     tap(peep);
     tap(KeyModel({.identifier = "Globe", .primaryLabel = "", .keyType = KeyType::special}));
     tap(KeyModel({.identifier = "dismiss", .primaryLabel = "", .keyType = KeyType::special}));
     tap("space");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "Keystroke dropped: the keyboard controller that owns this view is gone"),
+              std::string::npos);
     EXPECT_EQ(context.before(), "");
     EXPECT_EQ(host.calls, (std::vector<std::string>{"next input mode", "hide"}));
     EXPECT_EQ(host.autocompleteUpdates, 1) << "only the space asks for suggestions without a document";
