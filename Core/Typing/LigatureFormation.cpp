@@ -197,7 +197,7 @@ bool LigatureFormation::insertTextWithLigatureCheck(std::string_view text, TextI
     }
     proxy.insertText(TextPresentation::typed(text));
     BackspaceUndo::resetState();
-    return true;
+    return false;
 }
 
 void LigatureFormation::insertSound(const KeyBinding& of, TextInputContext& proxy) {

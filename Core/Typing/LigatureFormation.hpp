@@ -47,8 +47,8 @@ public:
     [[nodiscard]] static std::vector<std::string> textsProducible(const KeyBinding& typing);
 
     // Types a glyph, forming a ligature with the character before the caret unless suppressed. A formed
-    // ligature leaves an undo step for backspace; a plain insertion empties the undo stack. True when
-    // something was typed.
+    // ligature leaves an undo step for backspace; a plain insertion empties the undo stack. True only when
+    // a ligature formed.
     static bool insertTextWithLigatureCheck(std::string_view text, TextInputContext& proxy, bool suppressingLigature);
     // Types the sound of a letter, joining it with the sound before the caret into their ligature's sound
     // where the joined sounds differ from it.

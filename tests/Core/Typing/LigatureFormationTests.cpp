@@ -37,21 +37,21 @@ TEST(LigatureFormation, TypedLettersCombineIntoTheLayoutsLigatures) {
         bool suppressing;
         LigatureTable ligatures;
         std::string expected;
-        bool typedSomething;
+        bool formedLigature;
     };
     const Case cases[] = {
         {"forms the ligature", ado, roar, false, arrayTable, array, true},
         {"after a word", "a " + ado, roar, false, arrayTable, "a " + array, true},
-        {"suppressed", ado, roar, true, arrayTable, ado + roar, true},
-        {"after a space", ado + " ", roar, false, arrayTable, ado + " " + roar, true},
-        {"at the start", "", roar, false, arrayTable, roar, true},
-        {"without text", std::nullopt, roar, false, arrayTable, roar, true},
+        {"suppressed", ado, roar, true, arrayTable, ado + roar, false},
+        {"after a space", ado + " ", roar, false, arrayTable, ado + " " + roar, false},
+        {"at the start", "", roar, false, arrayTable, roar, false},
+        {"without text", std::nullopt, roar, false, arrayTable, roar, false},
         {"another spelling", up, roar, false, {{array, {{ado, roar}, {up, roar}}}}, array, true},
-        {"the order of the pair matters", roar, ado, false, arrayTable, roar + ado, true},
-        {"a chain", array + "\u00B7", roar, false, {{are, {{array, roar}}}}, array + "\u00B7" + roar, true},
+        {"the order of the pair matters", roar, ado, false, arrayTable, roar + ado, false},
+        {"a chain", array + "\u00B7", roar, false, {{are, {{array, roar}}}}, array + "\u00B7" + roar, false},
         {"a chain continues", array, roar, false, {{array, {{ado, roar}}}, {are, {{array, roar}}}}, are, true},
         // The last character is the whole cluster, which forms nothing.
-        {"after a combined cluster", "e\u0301", roar, false, {{array, {{"e", roar}}}}, "e\u0301" + roar, true},
+        {"after a combined cluster", "e\u0301", roar, false, {{array, {{"e", roar}}}}, "e\u0301" + roar, false},
         {"the ligature-only glyph completes", ado, ligatureOnly, false, {{array, {{ado, ligatureOnly}}}}, array, true},
         {"the ligature-only glyph alone", peep, ligatureOnly, false, {{array, {{ado, ligatureOnly}}}}, peep, false},
         {"a suppressed ligature-only glyph",
@@ -62,14 +62,14 @@ TEST(LigatureFormation, TypedLettersCombineIntoTheLayoutsLigatures) {
          ado,
          false},
         // A character that can be an emoji keeps its text form.
-        {"text presentation", "", "\u2764", false, arrayTable, "\u2764\uFE0E", true},
-        {"no ligatures", ado, roar, false, {}, ado + roar, true},
+        {"text presentation", "", "\u2764", false, arrayTable, "\u2764\uFE0E", false},
+        {"no ligatures", ado, roar, false, {}, ado + roar, false},
     };
     for (const Case& c : cases) {
         const Installed installed(c.ligatures);
         InMemoryTextInputContext context(c.before.value_or(""));
         context.setReportsText(c.before.has_value());
-        EXPECT_EQ(LigatureFormation::insertTextWithLigatureCheck(c.typed, context, c.suppressing), c.typedSomething)
+        EXPECT_EQ(LigatureFormation::insertTextWithLigatureCheck(c.typed, context, c.suppressing), c.formedLigature)
             << c.name;
         EXPECT_EQ(context.before(), c.expected) << c.name;
     }
