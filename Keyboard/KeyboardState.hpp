@@ -17,6 +17,7 @@
 #include "Core/Selection/SelectedShavianLayout.hpp"
 #include "Core/Suggestions/AutocompleteContext.hpp"
 #include "Core/Suggestions/AutocompleteSuggestion.hpp"
+#include "Core/Suggestions/EmptyAutocompleteProvider.hpp"
 #include "Core/Suggestions/UserDictionary.hpp"
 #include "Core/Swipe/SwipedWord.hpp"
 #include "Core/Typing/TextInputContext.hpp"
@@ -180,6 +181,8 @@ public:
         const std::optional<std::string>& forDictionary) const {
         return providers_->provider(forDictionary);
     }
+    // For where no provider applies: it offers nothing.
+    [[nodiscard]] EmptyAutocompleteProvider& emptyAutocompleteProvider() const { return emptyAutocompleteProvider_; }
     // Loading starts with the provider of the layer being typed on.
     void startAutocompleteLoading() const { providers_->startLoading(typingDictionary()); }
     // Both providers take the dictionaries of the dialect now selected in the settings.
@@ -338,6 +341,7 @@ private:
     std::shared_ptr<UserDictionary> userDictionary_;
     // Shared with the user dictionary's observer, which holds it weakly and so never outlives the state's.
     std::shared_ptr<const KeyboardWordProviders> providers_;
+    mutable EmptyAutocompleteProvider emptyAutocompleteProvider_;
     std::shared_ptr<const OnDemandDictionaryLookup> wordLookupDictionary_;
     bool isFollowingUserWords_ = false;
 

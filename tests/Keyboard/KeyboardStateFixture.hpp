@@ -47,7 +47,7 @@ public:
         const auto found = userWords.find(std::string(readAs));
         return found == userWords.end() ? std::nullopt : std::optional(*found);
     }
-    // Tests ask for it on their own thread only: the record is not shared safely.
+    // Not locked: a test reads the record only once the lookup that asked has landed on the main queue.
     std::shared_ptr<const AutocompleteTrie> loadedTrie(std::string_view named) const override {
         calls_.push_back(script_ + " loaded trie " + std::string(named));
         return trie;
