@@ -13,6 +13,7 @@
 #include "Core/Typing/PunctuationSpacing.hpp"
 #include "Keyboard/KeyClicks.hpp"
 #include "Keyboard/KeyHaptics.hpp"
+#include "Keyboard/SpacebarTrackpadSession.hpp"
 #include "Platform/Foundation/Log.hpp"
 #include "Platform/Foundation/Text.hpp"
 
@@ -97,6 +98,10 @@ void KeyActionController::handleLongPress(const KeyModel& key, const Rect& visua
         return;
     }
     KeyHaptics::longPress();
+    if (key.keyType() == KeyType::space) {
+        keyboardState_->setSpacebarTrackpadSession(std::make_shared<SpacebarTrackpadSession>(keyboardState_->clock()));
+        return;
+    }
     if (key.keyType() != KeyType::character) {
         return;
     }
@@ -108,8 +113,12 @@ void KeyActionController::handleLongPress(const KeyModel& key, const Rect& visua
 
 void KeyActionController::handleDrag(const KeyModel& key, Size translation, Point startLocation, Point currentLocation,
                                      double elapsedSinceTouchDown, SwipeDownShiftTouch& swipeDownShift) {
-    static_cast<void>(startLocation);
-    static_cast<void>(currentLocation);
+    if (key.keyType() == KeyType::space) {
+        if (const std::shared_ptr<SpacebarTrackpadSession> trackpad = keyboardState_->spacebarTrackpadSession()) {
+            trackpad->handleDrag(startLocation, currentLocation, proxy());
+            return;
+        }
+    }
     const auto precedingCharacter = [this]() -> std::optional<std::string> {
         if (!keyboardState_->formsLigatures()) {
             return std::nullopt;
@@ -194,6 +203,25 @@ void KeyActionController::handleRelease(const KeyModel& key, SwipeDownShiftRelea
     if (role == "delete" || isWhitespaceRole(role)) {
         PunctuationSpacing::resetState();
     }
+    const std::shared_ptr<SpacebarTrackpadSession> trackpad =
+        key.keyType() == KeyType::space ? keyboardState_->spacebarTrackpadSession() : nullptr;
+    if (trackpad) {
+        keyboardState_->setSpacebarTrackpadSession(nullptr);
+    }
+    // A space bar that moved the caret types nothing.
+    if (!trackpad || !trackpad->didMoveCursor()) {
+        performRelease(key, role, swipeDownShift, afterRepeat);
+    }
+    if (key.keyType() != KeyType::special || role == "delete" || isWhitespaceRole(role)) {
+        keyboardState_->setSwipedWord(std::nullopt);
+    }
+    if (hasTypedSuppressor_ != keyboardState_->suppressesNextLigature()) {
+        keyboardState_->setSuppressesNextLigature(hasTypedSuppressor_);
+    }
+}
+
+void KeyActionController::performRelease(const KeyModel& key, const std::string& role,
+                                         SwipeDownShiftRelease swipeDownShift, bool afterRepeat) {
     if (!swipeDownShift.commitsShiftedOutput()) {
         keyboardState_->previewSwipeDownShift(key, false);
     }
@@ -217,12 +245,6 @@ void KeyActionController::handleRelease(const KeyModel& key, SwipeDownShiftRelea
     if (role != "space" && role != "return") {
         keyboardState_->modifyShiftKeyState([](ShiftKeyState& state) { state.characterTyped(); });
         capsLockGesture_.reset();
-    }
-    if (key.keyType() != KeyType::special || role == "delete" || isWhitespaceRole(role)) {
-        keyboardState_->setSwipedWord(std::nullopt);
-    }
-    if (hasTypedSuppressor_ != keyboardState_->suppressesNextLigature()) {
-        keyboardState_->setSuppressesNextLigature(hasTypedSuppressor_);
     }
 }
 

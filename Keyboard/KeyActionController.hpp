@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velk {
@@ -40,14 +41,16 @@ public:
 
     // Touch-down: feedback, and shift starts its hold.
     void handlePress(const KeyModel& key);
-    // The alternates popup of a character key over its drawn frame.
+    // The alternates popup of a character key over its drawn frame; on the space bar, the trackpad.
     void handleLongPress(const KeyModel& key, const Rect& visualKeyFrame);
+    // On the space bar held as a trackpad the drag moves the caret; on other keys it arms the swipe-down and
+    // moves the popup's selection.
     void handleDrag(const KeyModel& key, Size translation, Point startLocation, Point currentLocation,
                     double elapsedSinceTouchDown, SwipeDownShiftTouch& swipeDownShift);
     // One repeat step of a held delete key.
     void handleRepeat(const KeyModel& key);
-    // Performs the key. `afterRepeat`: the key repeated at least once during this press; `releasedAt`: seconds
-    // of the monotonic clock.
+    // Performs the key, and ends the trackpad. `afterRepeat`: the key repeated at least once during this press;
+    // `releasedAt`: seconds of the monotonic clock.
     void handleRelease(const KeyModel& key, SwipeDownShiftRelease swipeDownShift, bool afterRepeat, double releasedAt);
 
     [[nodiscard]] const CapsLockGesture& capsLockGesture() const { return capsLockGesture_; }
@@ -57,6 +60,9 @@ private:
     [[nodiscard]] TypingHost* host() const { return hostProvider_(); }
     void playPressFeedback(const KeyModel& key);
     void releaseShift(double releasedAt);
+    // What a release of any key but shift types and changes, unless it ends a trackpad that moved the caret.
+    void performRelease(const KeyModel& key, const std::string& role, SwipeDownShiftRelease swipeDownShift,
+                        bool afterRepeat);
     void handleKeyPress(const KeyModel& key, bool afterRepeat);
     void handleDelete(bool afterRepeat);
     void handleSpace();

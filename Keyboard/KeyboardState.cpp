@@ -4,7 +4,9 @@
 #include "Core/Appearance/KeyboardFontScaling.hpp"
 #include "Core/Definitions/KeyboardConfig.hpp"
 #include "Core/Keys/KeyType.hpp"
+#include "Core/Selection/DefaultSettingsProvider.hpp"
 #include "Core/Selection/IGCLayout.hpp"
+#include "Core/Services/DefaultLogger.hpp"
 #include "Core/Services/SilentLogger.hpp"
 #include "Core/Services/VelkFonts.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -35,6 +37,21 @@ constexpr double largestPreviewDisplay = 600;
 
 KeyboardLayoutModel createLayout(const SelectedShavianLayout& selected) {
     return IGCLayout::createLayout(selected, std::make_shared<SilentLogger>());
+}
+
+// The lookup reads a word that is no headword through the trie of its script that a provider already
+// holds, for the dialect the lookup reads, so a lookup never builds a trie itself. The providers stay alive
+// for as long as a lookup in flight may ask.
+std::shared_ptr<const OnDemandDictionaryLookup> makeWordLookupDictionary(
+    std::shared_ptr<const KeyboardWordProviders> providers) {
+    return std::make_shared<const OnDemandDictionaryLookup>(
+        std::make_shared<DefaultLogger>("OnDemandDictionaryLookup"), std::make_shared<DefaultSettingsProvider>(),
+        [providers = std::move(providers)](DictionaryDirection direction, UserSettings::Dictionary dictionary) {
+            if (direction.value() == DictionaryDirection::shavianToEnglish) {
+                return providers->shavian().loadedTrie(rawValue(dictionary));
+            }
+            return providers->latin().loadedTrie(latinDictionaryName(dictionary));
+        });
 }
 
 }  // namespace
@@ -71,6 +88,7 @@ KeyboardState::KeyboardState(SelectedShavianLayout typing, std::shared_ptr<UserD
     }
     VelkFonts::registerFonts();
     providers_ = std::make_shared<const KeyboardWordProviders>(makeProviders(activeLayer(), layout().ligatures));
+    wordLookupDictionary_ = makeWordLookupDictionary(providers_);
     conditionsRelay_ = conditions_.objectWillChange().subscribe([this] { objectWillChange().send(); });
     lifecycleLog().notice("KeyboardState initialized");
 }
@@ -302,6 +320,9 @@ void KeyboardState::select(const AutocompleteSuggestion& suggestion, TypingHost*
         setWordLookup(std::nullopt);
         return;
     }
+    if (swipeStrip()) {
+        return;
+    }
     if (host == nullptr) {
         fatal("Suggestion tapped with no host to insert it into");
     }
@@ -471,6 +492,8 @@ void KeyboardState::clearTouchInteractionState() {
     }
     setPressedKeyIdentifiers({});
     swipeDownProgressByKey_.set({});
+    setSpacebarTrackpadSession(nullptr);
+    setSwipeStrip(std::nullopt);
     hidePopup();
     characterPreview_.set(std::nullopt);
 }

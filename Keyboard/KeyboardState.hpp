@@ -1,10 +1,11 @@
 // The one keyboard state: which layer of which layout shows, the shift key and what follows from it, the
-// open popup and character preview, and the keys drawn pressed. Its published properties announce every
-// change before it happens, so the views redraw. Main thread only.
+// open popup and character preview, the keys drawn pressed, the space-bar trackpad and the swipe strip. Its published
+// properties announce every change before it happens, so the views redraw. Main thread only.
 #pragma once
 
 #include "Core/Appearance/Rect.hpp"
 #include "Core/Appearance/Size.hpp"
+#include "Core/Dictionary/OnDemandDictionaryLookup.hpp"
 #include "Core/Gestures/ShiftKeyState.hpp"
 #include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Keys/KeyModel.hpp"
@@ -16,6 +17,7 @@
 #include "Core/Selection/SelectedShavianLayout.hpp"
 #include "Core/Suggestions/AutocompleteContext.hpp"
 #include "Core/Suggestions/AutocompleteSuggestion.hpp"
+#include "Core/Suggestions/EmptyAutocompleteProvider.hpp"
 #include "Core/Suggestions/UserDictionary.hpp"
 #include "Core/Swipe/SwipedWord.hpp"
 #include "Core/Typing/TextInputContext.hpp"
@@ -29,6 +31,8 @@
 #include "Keyboard/KeyboardWordProviders.hpp"
 #include "Keyboard/PopupInfo.hpp"
 #include "Keyboard/PopupSession.hpp"
+#include "Keyboard/SpacebarTrackpadSession.hpp"
+#include "Keyboard/SwipeStrip.hpp"
 #include "Keyboard/WordLookup.hpp"
 #include "Platform/Foundation/MonotonicClock.hpp"
 #include "Platform/Foundation/Observable.hpp"
@@ -69,6 +73,9 @@ public:
 
     // The category "Lifecycle" of the unified log, shared by every keyboard state of the process.
     [[nodiscard]] static const Log& lifecycleLog();
+
+    // The clock popups and the space-bar trackpad are timed by.
+    [[nodiscard]] const Clock& clock() const { return clock_; }
 
     // Layouts and layers.
 
@@ -174,6 +181,8 @@ public:
         const std::optional<std::string>& forDictionary) const {
         return providers_->provider(forDictionary);
     }
+    // For where no provider applies: it offers nothing.
+    [[nodiscard]] EmptyAutocompleteProvider& emptyAutocompleteProvider() const { return emptyAutocompleteProvider_; }
     // Loading starts with the provider of the layer being typed on.
     void startAutocompleteLoading() const { providers_->startLoading(typingDictionary()); }
     // Both providers take the dictionaries of the dialect now selected in the settings.
@@ -198,6 +207,12 @@ public:
     [[nodiscard]] const Published<std::optional<WordLookup>>& wordLookupPublisher() const { return wordLookup_; }
     // Shows the card for a held suggestion.
     void lookUp(const AutocompleteSuggestion& suggestion);
+    // Where the card finds a word's entries: the bilingual dictionary's files, opened anew for every
+    // request, with a word that is no headword read through the trie a provider has already loaded. Safe
+    // to use off the main thread.
+    [[nodiscard]] const std::shared_ptr<const OnDemandDictionaryLookup>& wordLookupDictionary() const {
+        return wordLookupDictionary_;
+    }
 
     // The last word committed by a swipe, with its other readings.
     [[nodiscard]] const std::optional<SwipedWord>& swipedWord() const { return swipedWord_; }
@@ -205,7 +220,8 @@ public:
     // The swiped word while the text before the caret is still what its commit left and nothing is
     // selected; once the caret has moved on it is forgotten.
     [[nodiscard]] std::optional<SwipedWord> liveSwipedWord(const TextInputContext& in);
-    // While a word-lookup card shows, a pick only closes it. Otherwise the suggestion goes into the host's
+    // While a word-lookup card shows, a pick only closes it; while the swipe strip shows, it does nothing.
+    // Otherwise the suggestion goes into the host's
     // document, over a live swiped word when it is one of the swipe's readings, else over the caret word;
     // suggestions computed for another text insert nothing. Either way the host is asked for fresh
     // suggestions. Every caller has a host.
@@ -288,8 +304,25 @@ public:
         swipeDownProgressByKey_.modify(std::forward<Change>(change));
     }
 
-    // Forgets every touch: a held shift key goes back to what it was before, no key is drawn pressed, and
-    // the popup and the preview close.
+    // The space bar held down as a trackpad, from its long press to its release; none otherwise.
+    [[nodiscard]] const std::shared_ptr<SpacebarTrackpadSession>& spacebarTrackpadSession() const {
+        return spacebarTrackpadSession_.get();
+    }
+    void setSpacebarTrackpadSession(std::shared_ptr<SpacebarTrackpadSession> session) {
+        spacebarTrackpadSession_.set(std::move(session));
+    }
+    [[nodiscard]] const Published<std::shared_ptr<SpacebarTrackpadSession>>& spacebarTrackpadSessionPublisher() const {
+        return spacebarTrackpadSession_;
+    }
+    [[nodiscard]] bool isSpacebarTrackpadActive() const { return spacebarTrackpadSession() != nullptr; }
+
+    // The readings of a swipe shown in place of the suggestions; none while no swipe shows.
+    [[nodiscard]] const std::optional<SwipeStrip>& swipeStrip() const { return swipeStrip_.get(); }
+    void setSwipeStrip(std::optional<SwipeStrip> strip) { swipeStrip_.set(std::move(strip)); }
+    [[nodiscard]] const Published<std::optional<SwipeStrip>>& swipeStripPublisher() const { return swipeStrip_; }
+
+    // Forgets every touch: a held shift key goes back to what it was before, no key is drawn pressed, the
+    // trackpad and the swipe strip end, and the popup and the preview close.
     void clearTouchInteractionState();
 
 private:
@@ -308,6 +341,8 @@ private:
     std::shared_ptr<UserDictionary> userDictionary_;
     // Shared with the user dictionary's observer, which holds it weakly and so never outlives the state's.
     std::shared_ptr<const KeyboardWordProviders> providers_;
+    mutable EmptyAutocompleteProvider emptyAutocompleteProvider_;
+    std::shared_ptr<const OnDemandDictionaryLookup> wordLookupDictionary_;
     bool isFollowingUserWords_ = false;
 
     Published<ShiftKeyState> shiftKeyState_{*this, ShiftKeyState::base()};
@@ -327,12 +362,14 @@ private:
     Published<std::optional<WordLookup>> wordLookup_{*this};
     SelectedShavianLayout loadedShavianLayout_;
     Published<std::optional<KeyboardType>> previousLayer_{*this};
+    Published<std::shared_ptr<SpacebarTrackpadSession>> spacebarTrackpadSession_{*this};
     Published<KeyboardLayoutModel> layout_;
     bool locksLatinLettersOnly_ = false;
     double lastPopupDate_;
     // The pending delayed hide; replacing it drops the earlier one, which would have found a later date.
     Timer popupHideTimer_;
     std::optional<SwipedWord> swipedWord_;
+    Published<std::optional<SwipeStrip>> swipeStrip_{*this};
     Published<bool> suppressesNextLigature_{*this, false};
     KeyboardConditions& conditions_ = KeyboardConditions::shared();
     // Last, so that it ends before anything it announces for goes.

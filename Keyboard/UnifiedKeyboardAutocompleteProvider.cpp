@@ -42,4 +42,8 @@ std::optional<std::string> UnifiedKeyboardAutocompleteProvider::userWord(std::st
     return provider_->userWord(readAs);
 }
 
+std::shared_ptr<const AutocompleteTrie> UnifiedKeyboardAutocompleteProvider::loadedTrie(std::string_view named) const {
+    return provider_->loadedTrie(named);
+}
+
 }  // namespace velk

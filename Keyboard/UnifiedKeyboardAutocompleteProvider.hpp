@@ -22,6 +22,7 @@ public:
     void updateLayout(const LayoutCorrectionData& correction) override;
     void updateUserWords(const std::set<std::string>& words) override;
     [[nodiscard]] std::optional<std::string> userWord(std::string_view readAs) const override;
+    [[nodiscard]] std::shared_ptr<const AutocompleteTrie> loadedTrie(std::string_view named) const override;
 
 private:
     std::shared_ptr<UnifiedAutocompleteProvider> provider_;

@@ -18,6 +18,13 @@ const Log& wordLookupLog() {
 
 }  // namespace
 
+WordLookupResultLoad::Lookup WordLookupResultLoad::lookingUpIn(
+    std::shared_ptr<const OnDemandDictionaryLookup> dictionary) {
+    return [dictionary = std::move(dictionary)](const std::string& word, DictionaryDirection direction) {
+        return dictionary->entries(word, direction);
+    };
+}
+
 WordLookupResultLoad::WordLookupResultLoad(Lookup lookup, Background runInBackground)
     : lookup_(std::move(lookup)),
       runInBackground_(std::move(runInBackground)),

@@ -6,6 +6,7 @@
 
 #include "Core/Dictionary/DictionaryDirection.hpp"
 #include "Core/Dictionary/DictionaryEntry.hpp"
+#include "Core/Dictionary/OnDemandDictionaryLookup.hpp"
 #include "Platform/Foundation/Observable.hpp"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     // The dictionary's entries for the word in a direction; may throw. Runs off the main thread.
     using Lookup = std::function<Entries(const std::string& word, DictionaryDirection direction)>;
     using Background = std::function<void(std::function<void()>)>;
+
+    // The entries of the dictionary, which the loads in flight keep alive.
+    [[nodiscard]] static Lookup lookingUpIn(std::shared_ptr<const OnDemandDictionaryLookup> dictionary);
 
     // Each load runs on a thread of its own unless the caller gives another way to run it in the background.
     explicit WordLookupResultLoad(Lookup lookup, Background runInBackground = runDetached);

@@ -415,6 +415,66 @@ TEST_F(KeyActionControllerTest, ALongEnoughSwipeDownTypesTheSlideFace) {
     }
 }
 
+// Shavian letters, two UTF-16 units each, so a caret moved by units rather than clusters breaks the text.
+std::string letters(int count) {
+    const std::string alphabet[] = {peep, ifLetter, kick, ado, roar};
+    std::string text;
+    for (int index = 0; index < count; ++index) {
+        text += alphabet[index % 5];
+    }
+    return text;
+}
+
+TEST_F(KeyActionControllerTest, TheSpaceBarHeldDownMovesTheCaretAndThenTypesNoSpace) {
+    const KeyModel space = key("space");
+    ASSERT_EQ(space.keyType(), KeyType::space);
+    struct Drag {
+        Point finger;
+        double after;  // seconds after the previous event
+    };
+    struct Case {
+        const char* name;
+        bool longPress;
+        std::vector<Drag> drags;  // from (100, 100)
+        int clusters;             // towards the end of the text
+        bool typesSpace;
+    };
+    // The followed point trails the finger by 1 pt; one cluster per 6 pt of travel at gain 1.
+    const Case cases[] = {
+        {"held without a drag", true, {}, 0, true},
+        {"a drag too short to move the caret", true, {{{105.9, 100}, 0.1}}, 0, true},
+        {"a drag right", true, {{{114, 100}, 0.1}}, 2, false},
+        {"a drag left", true, {{{86, 100}, 0.1}}, -2, false},
+        // The second event, 0.01 s after the first at 2900 pt/s, has a gain of 2.23.
+        {"a fast drag goes further", true, {{{71, 100}, 0.1}, {{42, 100}, 0.01}}, -15, false},
+        {"a drag without the long press", false, {{{114, 100}, 0.1}}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearTypingMemories();
+        context.setText(letters(20), "", letters(40).substr(letters(20).size()));
+        fixture.state.setSwipedWord(SwipedWord::make(peep, {peep}, "elsewhere"));
+        controller.handlePress(space);
+        if (c.longPress) {
+            controller.handleLongPress(space, Rect{100, 150, 150, 42});
+            EXPECT_TRUE(fixture.state.isSpacebarTrackpadActive());
+        }
+        SwipeDownShiftTouch touch;
+        for (const Drag& drag : c.drags) {
+            fixture.queue.advance(drag.after);
+            controller.handleDrag(space, Size{drag.finger.x - 100, drag.finger.y - 100}, Point{100, 100}, drag.finger,
+                                  1, touch);
+        }
+        controller.handleRelease(space, SwipeDownShiftRelease::none, false, fixture.queue.now());
+
+        EXPECT_EQ(context.before(), letters(20 + c.clusters) + (c.typesSpace ? " " : ""));
+        EXPECT_EQ(context.text(), letters(20 + c.clusters) + (c.typesSpace ? " " : "") +
+                                      letters(40).substr(letters(20 + c.clusters).size()));
+        EXPECT_FALSE(fixture.state.isSpacebarTrackpadActive());
+        EXPECT_FALSE(fixture.state.swipedWord()) << "the space bar forgets the swiped word either way";
+    }
+}
+
 TEST_F(KeyActionControllerTest, TheCapsLockKeyTogglesCapsLockWhereItSwitchesNoLayer) {
     const KeyModel capsLock({.identifier = "CapsLock", .primaryLabel = "", .keyType = KeyType::special});
     tap(capsLock);

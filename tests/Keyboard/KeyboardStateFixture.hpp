@@ -25,8 +25,8 @@
 
 namespace velk::testing {
 
-// A provider that records what it is asked, as "<script> <call>", and reads each user word it was told of
-// as itself.
+// A provider that records what it is asked, as "<script> <call>", reads each user word it was told of as
+// itself and hands over the trie a test gives it.
 class RecordingAutocompleteProvider final : public KeyboardAutocompleteProvider {
 public:
     RecordingAutocompleteProvider(std::string script, std::vector<std::string>& calls)
@@ -47,8 +47,14 @@ public:
         const auto found = userWords.find(std::string(readAs));
         return found == userWords.end() ? std::nullopt : std::optional(*found);
     }
+    // Not locked: a test reads the record only once the lookup that asked has landed on the main queue.
+    std::shared_ptr<const AutocompleteTrie> loadedTrie(std::string_view named) const override {
+        calls_.push_back(script_ + " loaded trie " + std::string(named));
+        return trie;
+    }
 
     std::set<std::string> userWords;
+    std::shared_ptr<const AutocompleteTrie> trie;
 
 private:
     std::string script_;

@@ -1,3 +1,6 @@
+#include "Core/Dictionary/DictionaryDirection.hpp"
+#include "Core/Services/BundleResourceLoader.hpp"
+#include "Core/Settings/UserSettings.hpp"
 #include "Core/Suggestions/AutocompleteContext.hpp"
 #include "Core/Suggestions/AutocompleteSuggestion.hpp"
 #include "Core/Suggestions/CaretWord.hpp"
@@ -7,15 +10,19 @@
 #include "Keyboard/TypingHost.hpp"
 #include "Keyboard/WordLookup.hpp"
 #include "Keyboard/WordLookupActions.hpp"
+#include "Keyboard/WordLookupResultLoad.hpp"
+#include "support/GeneratedData.hpp"
 #include "support/InMemoryTextInputContext.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace velk {
@@ -46,6 +53,112 @@ public:
 
 AutocompleteSuggestion suggestion(std::string text, bool isUnknownTypedWord = false) {
     return {std::move(text), std::nullopt, true, std::nullopt, isUnknownTypedWord, false};
+}
+
+bool hasDictionaryFiles() {
+    return BundleResourceLoader()
+        .url(DictionaryDirection(DictionaryDirection::shavianToEnglish).indexResourceName("gb"), "bin")
+        .has_value();
+}
+
+// The headwords a card shows (a word may have several entries); none while it loads or after it failed.
+std::set<std::string> headwords(const WordLookupResultLoad& card) {
+    std::set<std::string> words;
+    if (const auto* entries = std::get_if<WordLookupResultLoad::Entries>(&card.state())) {
+        for (const DictionaryEntry& entry : *entries) {
+            words.insert(entry.headword);
+        }
+    }
+    return words;
+}
+
+// Colour in Shavian letters.
+const std::string colour = "\U00010452\U00010473\U00010464\U0001047C";
+
+TEST(KeyboardStateWordLookup, AHeldSuggestionsEntriesLoadInTheBackgroundFromTheBilingualDictionary) {
+    VELK_REQUIRE_GENERATED_DATA(hasDictionaryFiles(), "the dictionary files");
+    const struct {
+        std::string held;
+        std::set<std::string> shown;
+    } cases[] = {{"Read", {"read"}}, {colour, {"colour"}}, {"qzxv", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        KeyboardStateFixture fixture;
+        fixture.state.lookUp(suggestion(c.held));
+        ASSERT_EQ(fixture.state.wordLookup(), WordLookup::result(c.held));
+        WordLookupResultLoad card(WordLookupResultLoad::lookingUpIn(fixture.state.wordLookupDictionary()));
+
+        card.load(fixture.state.wordLookup()->word());
+
+        ASSERT_TRUE(fixture.queue.runUntil(
+            [&] { return std::holds_alternative<WordLookupResultLoad::Entries>(card.state()); }));
+        EXPECT_EQ(headwords(card), c.shown);
+    }
+}
+
+TEST(KeyboardStateWordLookup, ALoadThatFinishesAfterANewerLookupBeganIsDropped) {
+    VELK_REQUIRE_GENERATED_DATA(hasDictionaryFiles(), "the dictionary files");
+    KeyboardStateFixture fixture;
+    std::vector<std::function<void()>> held;
+    WordLookupResultLoad card(WordLookupResultLoad::lookingUpIn(fixture.state.wordLookupDictionary()),
+                              [&](std::function<void()> work) { held.push_back(std::move(work)); });
+    card.load("Read");
+    card.load(colour);
+    ASSERT_EQ(held.size(), 2U);
+
+    held[1]();
+    fixture.queue.runUntilIdle();
+    EXPECT_EQ(headwords(card), std::set<std::string>{"colour"});
+    held[0]();
+    fixture.queue.runUntilIdle();
+    EXPECT_EQ(headwords(card), std::set<std::string>{"colour"}) << "the earlier word's entries never show";
+}
+
+TEST(KeyboardStateWordLookup, AWordThatIsNoHeadwordIsReadThroughTheLoadedTrieOfItsScriptAndDialect) {
+    VELK_REQUIRE_GENERATED_DATA(hasDictionaryFiles(), "the dictionary files");
+    using Dictionary = UserSettings::Dictionary;
+    const struct {
+        const char* what;
+        std::string word;
+        DictionaryDirection direction;
+        Dictionary dictionary;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"Shavian, British",
+         "\U00010452\U00010452\U00010452\U00010452",
+         DictionaryDirection::shavianToEnglish,
+         Dictionary::shavianBritish,
+         {"Shavian loaded trie shavian-gb"}},
+        {"Shavian, American",
+         "\U00010452\U00010452\U00010452\U00010452",
+         DictionaryDirection::shavianToEnglish,
+         Dictionary::shavianAmerican,
+         {"Shavian loaded trie shavian-us"}},
+        {"English, British",
+         "qzxv",
+         DictionaryDirection::englishToShavian,
+         Dictionary::shavianBritish,
+         {"Latin loaded trie latin-gb"}},
+        {"English, American",
+         "qzxv",
+         DictionaryDirection::englishToShavian,
+         Dictionary::shavianAmerican,
+         {"Latin loaded trie latin-us"}},
+        {"a headword needs no trie", "Read", DictionaryDirection::englishToShavian, Dictionary::shavianBritish, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardStateFixture fixture;
+        // The dialect the lookup reads when it runs, not the one the state was made with.
+        UserSettings::setSelectedDictionary(c.dictionary);
+        fixture.calls.clear();
+
+        const std::vector<DictionaryEntry> entries = fixture.state.wordLookupDictionary()->entries(c.word, c.direction);
+
+        EXPECT_EQ(fixture.calls, c.asked);
+        EXPECT_EQ(entries.empty(), !c.asked.empty()) << "no trie is loaded, so nothing composes";
+        UserSettings::setSelectedDictionary(Dictionary::shavianBritish);
+    }
 }
 
 TEST(KeyboardStateSelection, AHeldSuggestionShowsItsCard) {
@@ -131,20 +244,38 @@ TEST(KeyboardStateUserWords, ChangesMadeElsewhereAreFollowedOnceSyncStarts) {
     dictionary->changeElsewhere({});
 }
 
-TEST(KeyboardStateSelection, APickWhileACardShowsOnlyClosesIt) {
-    KeyboardStateFixture fixture;
-    KeyboardState& state = fixture.state;
-    TextHost host;
-    host.text.setText("the ca");
-    AutocompleteContext context;
-    context.publish({suggestion("cat")}, "the ca");
-    state.lookUp(suggestion("cat"));
+TEST(KeyboardStateSelection, APickWhileACardShowsOnlyClosesItAndWhileASwipeShowsDoesNothing) {
+    const SwipeStrip strip{SwipeStrip::Lifted{{"cat", "cut"}}};
+    const struct {
+        const char* what;
+        bool card;
+        std::optional<SwipeStrip> strip;
+        std::optional<SwipeStrip> stripAfter;
+    } cases[] = {
+        {"a card", true, std::nullopt, std::nullopt},
+        {"a card over a swipe", true, strip, strip},
+        {"a swipe", false, strip, strip},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardStateFixture fixture;
+        KeyboardState& state = fixture.state;
+        TextHost host;
+        host.text.setText("the ca");
+        AutocompleteContext context;
+        context.publish({suggestion("cat")}, "the ca");
+        if (c.card) {
+            state.lookUp(suggestion("cat"));
+        }
+        state.setSwipeStrip(c.strip);
 
-    state.select(suggestion("cat"), &host, context);
+        state.select(suggestion("cat"), &host, context);
 
-    EXPECT_EQ(state.wordLookup(), std::nullopt);
-    EXPECT_EQ(host.text.text(), "the ca");
-    EXPECT_EQ(host.updatesAsked, 0);
+        EXPECT_EQ(state.wordLookup(), std::nullopt);
+        EXPECT_EQ(state.swipeStrip(), c.stripAfter);
+        EXPECT_EQ(host.text.text(), "the ca");
+        EXPECT_EQ(host.updatesAsked, 0);
+    }
 }
 
 TEST(KeyboardStateSelection, APickGoesOverTheSwipedWordOrTheCaretWordOrNowhere) {

@@ -7,6 +7,8 @@
 #include "Core/Suggestions/AutocompleteContext.hpp"
 #include "Keyboard/KeyboardHost.hpp"
 #include "Keyboard/KeyboardStateFixture.hpp"
+#include "Keyboard/SpacebarTrackpadSession.hpp"
+#include "Keyboard/SwipeStrip.hpp"
 #include "Keyboard/WordLookupActions.hpp"
 #include "support/InMemoryTextInputContext.hpp"
 #include "support/TemporaryConfigHome.hpp"
@@ -567,7 +569,14 @@ TEST(KeyboardStatePopups, ClearingTouchesForgetsEverythingDrawnOverTheKeys) {
     state.showCharacterPreview(letterKey("b", "B"), keyFrame);
     state.setPressedKeyIdentifiers({"a", "shift"});
     state.modifySwipeDownProgressByKey([](auto& progress) { progress["a"] = 0.5; });
+    state.setSpacebarTrackpadSession(std::make_shared<SpacebarTrackpadSession>());
+    state.setSwipeStrip(SwipeStrip{SwipeStrip::Lifted{{"cat", "cut"}}});
     state.hidePopupWithDelay(letterKey());
+    std::vector<bool> trackpadWhenAnnounced;
+    const Subscription subscription = state.spacebarTrackpadSessionPublisher().subscribe(
+        [&](const std::shared_ptr<SpacebarTrackpadSession>& session) {
+            trackpadWhenAnnounced.push_back(session != nullptr);
+        });
 
     state.clearTouchInteractionState();
     fixture.queue.advance(0.1);
@@ -576,6 +585,9 @@ TEST(KeyboardStatePopups, ClearingTouchesForgetsEverythingDrawnOverTheKeys) {
     EXPECT_FALSE(state.characterPreview());
     EXPECT_TRUE(state.pressedKeyIdentifiers().empty());
     EXPECT_TRUE(state.swipeDownProgressByKey().empty());
+    EXPECT_FALSE(state.isSpacebarTrackpadActive());
+    EXPECT_EQ(trackpadWhenAnnounced, std::vector<bool>{false});
+    EXPECT_FALSE(state.swipeStrip());
     UserSettings::setCharacterPreview(false);
 }
 
