@@ -123,21 +123,39 @@ protected:
     bool hadCharacterPreview = false;
 };
 
-TEST_F(HeldKeyTest, AHeldKeyIsDrawnPressedAndPreviewedOverItsDrawnFrameUntilItsRelease) {
-    for (const KeyboardGrid::Cell& cell : {letterWithAlternates(), grid->cells().back()}) {
-        SCOPED_TRACE(cell.key.identifier());
-        const std::unique_ptr<HeldKey> held = press(cell);
-        EXPECT_TRUE(fixture.state.pressedKeyIdentifiers().contains(cell.key.identifier()));
-        if (cell.key.keyType() == KeyType::character) {
-            const std::optional<CharacterPreview>& preview = fixture.state.characterPreview();
-            ASSERT_TRUE(preview);
-            EXPECT_EQ(preview->ownerKeyIdentifier, cell.key.identifier());
-            // The drawn key sits inside its cell between the gaps; a bottom-row key reaches the cell's foot.
+TEST_F(HeldKeyTest, AHeldKeyIsDrawnPressedAndPreviewedOverItsDrawnKeyUntilItsRelease) {
+    const KeyboardGrid::Cell letter = letterWithAlternates();
+    KeyboardGrid::Cell bottomRowLetter = letter;
+    bottomRowLetter.isBottomRow = true;
+    struct Case {
+        const char* name;
+        KeyboardGrid::Cell cell;
+        bool previews;
+    };
+    const Case cases[] = {
+        {"a letter", letter, true},
+        {"a letter in the bottom row", bottomRowLetter, true},
+        {"delete", cellOf("delete"), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::unique_ptr<HeldKey> held = press(test.cell);
+        EXPECT_TRUE(fixture.state.pressedKeyIdentifiers().contains(test.cell.key.identifier()));
+        const std::optional<CharacterPreview>& preview = fixture.state.characterPreview();
+        ASSERT_EQ(preview.has_value(), test.previews);
+        if (preview) {
+            EXPECT_EQ(preview->ownerKeyIdentifier, test.cell.key.identifier());
+            // The drawn key keeps half the gaps of its cell on each side, and none below the bottom row.
             const Rect& frame = preview->keyFrame;
-            EXPECT_GT(frame.minX(), cell.frame.minX());
-            EXPECT_NEAR(frame.midX(), cell.frame.midX(), 1e-9);
-            EXPECT_GT(frame.minY(), cell.frame.minY());
-            EXPECT_LT(frame.maxY(), cell.frame.maxY());
+            const Rect& cell = test.cell.frame;
+            EXPECT_GT(frame.minX(), cell.minX());
+            EXPECT_NEAR(frame.midX(), cell.midX(), 1e-9);
+            EXPECT_GT(frame.minY(), cell.minY());
+            if (test.cell.isBottomRow) {
+                EXPECT_NEAR(frame.maxY(), cell.maxY(), 1e-9);
+            } else {
+                EXPECT_NEAR(frame.minY() - cell.minY(), cell.maxY() - frame.maxY(), 1e-9);
+            }
         }
         lift(*held);
         EXPECT_TRUE(fixture.state.pressedKeyIdentifiers().empty());
