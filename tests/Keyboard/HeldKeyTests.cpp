@@ -303,6 +303,39 @@ TEST_F(HeldKeyTest, TravelOrLeavingTheKeyGivesUpTheHoldWhileTheReleaseStillTypes
     }
 }
 
+TEST_F(HeldKeyTest, ASwipeDownTypesTheSlideFaceOnlyWhenItLastedLongEnough) {
+    std::optional<KeyboardGrid::Cell> sliding;
+    for (const KeyboardGrid::Cell& cell : grid->cells()) {
+        if (cell.key.keyType() == KeyType::character && cell.key.offersSwipeDown() &&
+            cell.key.offersSlideFace([] { return std::nullopt; })) {
+            sliding = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(sliding);
+    const std::string output = sliding->key.output(fixture.state.shiftState());
+    const std::string slide = *sliding->key.slideOutput();
+    ASSERT_NE(output, slide);
+    struct Case {
+        double releasedAfterSwipe;
+        std::string typed;
+    };
+    const Case cases[] = {{0.01, output}, {0.03, output}, {0.05, slide}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.releasedAfterSwipe);
+        context.setText(std::string(200, 'x'));
+        const Point start = centre(*sliding);
+        const std::unique_ptr<HeldKey> held = press(*sliding, start);
+        fixture.queue.advance(0.1);
+        held->drag({start.x, start.y + 2});  // still resting
+        fixture.queue.advance(0.01);
+        held->drag({start.x, start.y + 24});  // down most of a key's width: armed
+        fixture.queue.advance(test.releasedAfterSwipe);
+        lift(*held);
+        EXPECT_EQ(context.before(), std::string(200, 'x') + test.typed);
+    }
+}
+
 TEST_F(HeldKeyTest, DraggingAwayAfterTheLongPressKeepsTheRepeatGoing) {
     const KeyboardGrid::Cell erase = cellOf("delete");
     const std::unique_ptr<HeldKey> held = press(erase);
