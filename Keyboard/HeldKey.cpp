@@ -1,8 +1,9 @@
 #include "Keyboard/HeldKey.hpp"
 
 #include "Core/Keys/KeyType.hpp"
-#include "Platform/Foundation/Text.hpp"
 
+#include <set>
+#include <string>
 #include <utility>
 
 namespace velk {
@@ -51,7 +52,7 @@ void HeldKey::begin(std::function<bool()> isLive, std::function<bool()> isAnyTou
 void HeldKey::armHoldTimers(std::function<bool()> isLive, std::function<bool()> isAnyTouchSwipeTyping) {
     // The timers die with this held key, so their closures may hold it by address.
     holdTimers_ = KeyHoldTimers::schedule(
-        makeTimer_, longPressDelay, repeatDelay, repeatInterval, text::lowercased(cell_.key.identifier()) == "delete",
+        makeTimer_, longPressDelay, repeatDelay, repeatInterval, cell_.key.isDeleteKey(),
         [this, isLive = std::move(isLive)] { return isLive() && elapsed() <= holdLimit; },
         [this, isAnyTouchSwipeTyping = std::move(isAnyTouchSwipeTyping)] {
             if (isAnyTouchSwipeTyping() && cell_.key.keyType() == KeyType::character) {

@@ -172,10 +172,11 @@ TEST_F(HeldKeyTest, ReleaseTypesTheKeyOnceAfterAnyHoldShorterThanTheRepeat) {
         std::string typed;  // after the 200 letters
         std::size_t deleted;
     };
+    // Past 0.4 s a letter has opened its popup and types its own output when no alternate was chosen; the
+    // long press of delete is only felt.
     const Case cases[] = {
-        {letter, 0.1, output, 0},       {letter, 0.39, output, 0},
-        {letter, 0.6, output, 0},  // after the long press, without choosing an alternate
-        {cellOf("delete"), 0.1, "", 1}, {cellOf("delete"), 0.45, "", 1},  // the long press of delete is only felt
+        {letter, 0.1, output, 0},       {letter, 0.39, output, 0},       {letter, 0.6, output, 0},
+        {cellOf("delete"), 0.1, "", 1}, {cellOf("delete"), 0.45, "", 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.cell.key.identifier() + " held for " + std::to_string(test.heldFor));
