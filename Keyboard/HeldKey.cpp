@@ -1,0 +1,101 @@
+#include "Keyboard/HeldKey.hpp"
+
+#include "Core/Keys/KeyType.hpp"
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace velk {
+
+namespace {
+
+// Minimum edges inside, maximum edges outside, as hit testing counts them.
+bool contains(const Rect& frame, Point point) {
+    return point.x >= frame.minX() && point.x < frame.maxX() && point.y >= frame.minY() && point.y < frame.maxY();
+}
+
+}  // namespace
+
+HeldKey::HeldKey(KeyboardGrid::Cell cell, Point startLocation, KeyboardState& keyboardState,
+                 KeyActionController& actions, Clock now, Perform perform, TimerMaker makeTimer)
+    : cell_(std::move(cell)),
+      startLocation_(startLocation),
+      keyboardState_(keyboardState),
+      actions_(actions),
+      now_(std::move(now)),
+      perform_(std::move(perform)),
+      makeTimer_(std::move(makeTimer)),
+      startTime_(now_()) {}
+
+Rect HeldKey::visualKeyFrame() const {
+    const double keySpacing = keyboardState_.keySpacing();
+    const double rowGap = keyboardState_.rowSpacing() * 0.5 + 1;
+    const Rect& frame = cell_.frame;
+    return {.x = frame.minX() + 0.5 * keySpacing,
+            .y = frame.minY() + rowGap,
+            .width = frame.width - keySpacing,
+            .height = frame.height - rowGap - (cell_.isBottomRow ? 0 : rowGap)};
+}
+
+void HeldKey::begin(std::function<bool()> isLive, std::function<bool()> isAnyTouchSwipeTyping) {
+    const KeyModel& key = cell_.key;
+    keyboardState_.modifyPressedKeyIdentifiers(
+        [&key](std::set<std::string>& pressed) { pressed.insert(key.identifier()); });
+    if (!isAnyTouchSwipeTyping()) {
+        keyboardState_.showCharacterPreview(key, visualKeyFrame());
+    }
+    perform_([this] { actions_.handlePress(cell_.key); });
+    armHoldTimers(std::move(isLive), std::move(isAnyTouchSwipeTyping));
+}
+
+void HeldKey::armHoldTimers(std::function<bool()> isLive, std::function<bool()> isAnyTouchSwipeTyping) {
+    // The timers die with this held key, so their closures may hold it by address.
+    holdTimers_ = KeyHoldTimers::schedule(
+        makeTimer_, longPressDelay, repeatDelay, repeatInterval, cell_.key.isDeleteKey(),
+        [this, isLive = std::move(isLive)] { return isLive() && elapsed() <= holdLimit; },
+        [this, isAnyTouchSwipeTyping = std::move(isAnyTouchSwipeTyping)] {
+            if (isAnyTouchSwipeTyping() && cell_.key.keyType() == KeyType::character) {
+                return;
+            }
+            longPressFired_ = true;
+            perform_([this] { actions_.handleLongPress(cell_.key, visualKeyFrame()); });
+        },
+        [this] {
+            repeatFired_ = true;
+            perform_([this] { actions_.handleRepeat(cell_.key); });
+        });
+}
+
+void HeldKey::drag(Point to) {
+    const Size translation{.width = to.x - startLocation_.x, .height = to.y - startLocation_.y};
+    perform_([&] { actions_.handleDrag(cell_.key, translation, startLocation_, to, elapsed(), swipeDownShift_); });
+    if (longPressFired_) {
+        return;
+    }
+    const double squaredDistance = translation.width * translation.width + translation.height * translation.height;
+    if (contains(cell_.frame, to) && squaredDistance <= dragCancelDistance * dragCancelDistance) {
+        return;
+    }
+    cancelTimers();
+}
+
+void HeldKey::release() {
+    const KeyModel& key = cell_.key;
+    keyboardState_.modifyPressedKeyIdentifiers(
+        [&key](std::set<std::string>& pressed) { pressed.erase(key.identifier()); });
+    keyboardState_.hideCharacterPreview(key);
+    perform_([this] {
+        const double releasedAt = now_();
+        actions_.handleRelease(cell_.key, swipeDownShift_.release(releasedAt - startTime_), repeatFired_, releasedAt);
+    });
+}
+
+void HeldKey::cancelTimers() {
+    if (holdTimers_) {
+        holdTimers_->cancel();
+    }
+    holdTimers_.reset();
+}
+
+}  // namespace velk
