@@ -1,21 +1,13 @@
 #include "Keyboard/HeldKey.hpp"
 
 #include "Core/Keys/KeyType.hpp"
+#include "Keyboard/KeyboardFaces.hpp"
 
 #include <set>
 #include <string>
 #include <utility>
 
 namespace velk {
-
-namespace {
-
-// Minimum edges inside, maximum edges outside, as hit testing counts them.
-bool contains(const Rect& frame, Point point) {
-    return point.x >= frame.minX() && point.x < frame.maxX() && point.y >= frame.minY() && point.y < frame.maxY();
-}
-
-}  // namespace
 
 HeldKey::HeldKey(KeyboardGrid::Cell cell, Point startLocation, KeyboardState& keyboardState,
                  KeyActionController& actions, Clock now, Perform perform, TimerMaker makeTimer)
@@ -29,13 +21,8 @@ HeldKey::HeldKey(KeyboardGrid::Cell cell, Point startLocation, KeyboardState& ke
       startTime_(now_()) {}
 
 Rect HeldKey::visualKeyFrame() const {
-    const double keySpacing = keyboardState_.keySpacing();
-    const double rowGap = keyboardState_.rowSpacing() * 0.5 + 1;
-    const Rect& frame = cell_.frame;
-    return {.x = frame.minX() + 0.5 * keySpacing,
-            .y = frame.minY() + rowGap,
-            .width = frame.width - keySpacing,
-            .height = frame.height - rowGap - (cell_.isBottomRow ? 0 : rowGap)};
+    return KeyboardFaces::insetToCap(cell_.frame, keyboardState_.keySpacing(), keyboardState_.rowSpacing(),
+                                     cell_.isBottomRow);
 }
 
 void HeldKey::begin(std::function<bool()> isLive, std::function<bool()> isAnyTouchSwipeTyping) {
@@ -74,7 +61,7 @@ void HeldKey::drag(Point to) {
         return;
     }
     const double squaredDistance = translation.width * translation.width + translation.height * translation.height;
-    if (contains(cell_.frame, to) && squaredDistance <= dragCancelDistance * dragCancelDistance) {
+    if (cell_.frame.contains(to.x, to.y) && squaredDistance <= dragCancelDistance * dragCancelDistance) {
         return;
     }
     cancelTimers();

@@ -137,9 +137,9 @@ KeyButton KeyboardFaces::keyButton(const KeyboardGrid::Cell& cell, const KeyFace
             .cellHeight = cell.frame.height};
 }
 
-Rect KeyboardFaces::insetToCap(const Rect& cell, bool isBottomRow) const {
-    const double side = keySpacing() / 2;
-    const double top = rowSpacing() / 2 + 1;
+Rect KeyboardFaces::insetToCap(const Rect& cell, double keySpacing, double rowSpacing, bool isBottomRow) {
+    const double side = keySpacing / 2;
+    const double top = rowSpacing / 2 + 1;
     const double bottom = isBottomRow ? 0 : top;
     return {cell.x + side, cell.y + top, cell.width - 2 * side, cell.height - top - bottom};
 }

@@ -58,7 +58,11 @@ public:
     // The cap of a cell's key as the moment's faces show it.
     [[nodiscard]] KeyButton keyButton(const KeyboardGrid::Cell& cell, const KeyFacesState& state) const;
     // Anything laid over a cap is inset as the cap is; `isBottomRow` drops the inset below.
-    [[nodiscard]] Rect insetToCap(const Rect& cell, bool isBottomRow) const;
+    [[nodiscard]] Rect insetToCap(const Rect& cell, bool isBottomRow) const {
+        return insetToCap(cell, keySpacing(), rowSpacing(), isBottomRow);
+    }
+    // The same for any spacing, for what draws a cap without the faces at hand.
+    [[nodiscard]] static Rect insetToCap(const Rect& cell, double keySpacing, double rowSpacing, bool isBottomRow);
     // The corner radius of what is laid over the cap of a cell.
     [[nodiscard]] double overlayCornerRadius(const Rect& cell) const;
 

@@ -7,10 +7,6 @@ namespace velk {
 
 namespace {
 
-bool contains(const Rect& frame, Point point) {
-    return point.x >= frame.minX() && point.x < frame.maxX() && point.y >= frame.minY() && point.y < frame.maxY();
-}
-
 double squaredDistance(const Rect& frame, Point point) {
     const double dx = std::max({frame.minX() - point.x, point.x - frame.maxX(), 0.0});
     const double dy = std::max({frame.minY() - point.y, point.y - frame.maxY(), 0.0});
@@ -52,7 +48,7 @@ std::optional<KeyboardGrid::Cell> KeyboardGrid::cell(Point at) const {
         return std::nullopt;
     }
     for (const Cell& candidate : cells_) {
-        if (contains(candidate.frame, at)) {
+        if (candidate.frame.contains(at.x, at.y)) {
             return candidate;
         }
     }

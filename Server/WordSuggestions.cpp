@@ -2,7 +2,6 @@
 
 #include "Core/Gestures/SwipeDownShiftRelease.hpp"
 #include "Core/Suggestions/AutoCorrectionRevert.hpp"
-#include "Core/Suggestions/EmptyAutocompleteProvider.hpp"
 #include "Core/Suggestions/WordCommit.hpp"
 #include "Core/Typing/PunctuationSpacing.hpp"
 #include "Keyboard/KeyboardState.hpp"
@@ -374,12 +373,11 @@ bool WordSuggestions::isSecretTyped() const {
 }
 
 AutocompleteProviderProtocol& WordSuggestions::provider() const {
-    static EmptyAutocompleteProvider empty;
     if (AutocompleteProviderProtocol* typing =
             keyboardState_->autocompleteProvider(keyboardState_->typingDictionary())) {
         return *typing;
     }
-    return empty;
+    return keyboardState_->emptyAutocompleteProvider();
 }
 
 Timer WordSuggestions::oneShot(double interval, std::function<void(WordSuggestions&)> action) {

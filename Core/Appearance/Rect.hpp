@@ -14,6 +14,10 @@ struct Rect {
     [[nodiscard]] double maxX() const { return x + width; }
     [[nodiscard]] double minY() const { return y; }
     [[nodiscard]] double maxY() const { return y + height; }
+    // Minimum edges inside, maximum edges outside, so rectangles that tile the plane share no point.
+    [[nodiscard]] bool contains(double pointX, double pointY) const {
+        return pointX >= minX() && pointX < maxX() && pointY >= minY() && pointY < maxY();
+    }
 
     bool operator==(const Rect&) const = default;
 };
