@@ -10,7 +10,7 @@
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Platform/Foundation/Timer.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Server/CaretPopup.hpp"
+#include "Server/FakeCaretPopup.hpp"
 #include "Server/KeystrokeHandler.hpp"
 #include "Server/TestTextClient.hpp"
 #include "Server/WordSuggestions.hpp"
@@ -31,30 +31,18 @@
 namespace velk {
 namespace {
 
-class NoPopup final : public CaretPopup {
-public:
-    bool showTakeBack(const std::string&, const Rect&, std::function<void()>) override { return false; }
-    bool showSpellingChoices(const std::vector<AutocompleteSuggestion>&, const Rect&,
-                             std::function<void(const AutocompleteSuggestion&)>) override {
-        return false;
-    }
-    void close() override {}
-};
+// A misspelling of "begin" that the word list corrects at a space, and the word meant.
+const std::string begnI = "\U0001045A\U00010466\U0001045C\U0001046F\U00010466";
+const std::string begin = "\U0001045A\U00010466\U0001045C\U00010466\U0001046F";
 
+// A page of the word, so that the client holds far more than the context reads.
 std::string page() {
-    const std::string words[] = {"\U00010450\U00010466\U0001045A\U00010464", "\U0001045E",
-                                 "\U00010462\U00010473\U0001046F\U0001045B", "\U00010455\U00010467\U0001046F"};
     std::string text;
     while (text.size() < 8000) {
-        for (const std::string& word : words) {
-            text += word + " ";
-        }
+        text += begin + " ";
     }
     return text;
 }
-
-// A misspelling of "begin" that the word list corrects at a space.
-const std::string begnI = "\U0001045A\U00010466\U0001045C\U0001046F\U00010466";
 
 // The key with the code typed after the page and the text, on Velk Imperial.
 void oneKeystroke(benchmark::State& state, std::uint16_t keyCode, const std::string& typedBefore) {
@@ -65,7 +53,7 @@ void oneKeystroke(benchmark::State& state, std::uint16_t keyCode, const std::str
     const KeystrokeHandler handler(LayoutChoice::template_(UserSettings::KeyboardLayout::imperial), library);
     auto keyboardState = std::make_shared<KeyboardState>(
         handler.selected(), std::make_shared<testing::InMemoryUserDictionary>(), [&] { return queue.now(); });
-    NoPopup popup;
+    testing::FakeCaretPopup popup;
     WordSuggestions suggestions(handler, keyboardState, popup, defaults, Timer::scheduled, [&] { return queue.now(); });
     suggestions.setCorrectsWords(true);
     suggestions.setShown(true);

@@ -11,8 +11,8 @@
 #include "Platform/Foundation/Text.hpp"
 #include "Platform/Foundation/Timer.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Server/CaretPopup.hpp"
 #include "Server/ClientPace.hpp"
+#include "Server/FakeCaretPopup.hpp"
 #include "Server/TestTextClient.hpp"
 #include "Server/USKeyTokensByKeyCode.hpp"
 #include "Server/WordSuggestions.hpp"
@@ -50,16 +50,6 @@ constexpr ModifierFlags none = 0, shift = Modifier::shift, capsLock = Modifier::
 // A misspelling of "begin" that the Shavian word list corrects, and the word meant.
 const std::string begnI = "\U0001045A\U00010466\U0001045C\U0001046F\U00010466";
 const std::string begin = "\U0001045A\U00010466\U0001045C\U00010466\U0001046F";
-
-class NoPopup final : public CaretPopup {
-public:
-    bool showTakeBack(const std::string&, const Rect&, std::function<void()>) override { return false; }
-    bool showSpellingChoices(const std::vector<AutocompleteSuggestion>&, const Rect&,
-                             std::function<void(const AutocompleteSuggestion&)>) override {
-        return false;
-    }
-    void close() override {}
-};
 
 // The virtual key code of the key carrying the token.
 std::uint16_t codeOf(const std::string& token) {
@@ -126,7 +116,7 @@ protected:
     std::shared_ptr<testing::InMemoryUserDictionary> userDictionary =
         std::make_shared<testing::InMemoryUserDictionary>();
     std::shared_ptr<KeyboardState> state;
-    NoPopup popup;
+    testing::FakeCaretPopup popup;
     bool secureInput = false;
     WordSuggestions suggestions;
     testing::TestTextClient client{[this] { return queue.now(); }};
