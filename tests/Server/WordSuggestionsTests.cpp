@@ -6,6 +6,7 @@
 #include "Core/Gestures/SwipeDownShiftRelease.hpp"
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Settings/LayoutChoice.hpp"
+#include "Core/Settings/UserSettings.hpp"
 #include "Core/Suggestions/AutoCorrectionRevert.hpp"
 #include "Core/Suggestions/UnifiedAutocompleteProvider.hpp"
 #include "Core/Suggestions/UserDictionary.hpp"
@@ -353,7 +354,7 @@ TEST_F(WordSuggestionsTest, WithoutCorrectionsKeysReadLittleAndNothingIsCorrecte
 
         client.setText(prefix + typedAbout.substr(0, 16));
         type(typedAbout.substr(16));
-        queue.advance(2);
+        EXPECT_TRUE(readTimes(2).empty()) << "the field is not read after the key";
         EXPECT_EQ(popup.attempts, 0);
     }
 }
@@ -368,7 +369,7 @@ TEST_F(WordSuggestionsTest, SecureInputEmptiesTheStripAndIsLoggedOnceEachTimeItC
     ::testing::internal::CaptureStderr();
     secure = true;
     type(the);
-    queue.advance(0.6);
+    EXPECT_TRUE(readTimes(0.6).empty()) << "the field is not read after the key";
     EXPECT_TRUE(suggestions->offered().suggestions().empty());
     type(the);
     queue.advance(0.6);
@@ -383,6 +384,29 @@ TEST_F(WordSuggestionsTest, SecureInputEmptiesTheStripAndIsLoggedOnceEachTimeItC
     type(the);
     queue.advance(0.6);
     EXPECT_EQ(occurrences(::testing::internal::GetCapturedStderr(), secureInputNote), 1U);
+}
+
+TEST_F(WordSuggestionsTest, EachKeyTypesLatinWhileCapsLockSelectsItElseShavian) {
+    using Kind = keyboard::KeyboardType::Kind;
+    struct Case {
+        const char* name;
+        bool capsLockSwitches;
+        ModifierFlags modifiers;
+        Kind expected;
+    };
+    const Case cases[] = {
+        {"Caps Lock switching", true, Modifier::capsLock, Kind::qwerty},
+        {"then without Caps Lock", true, 0, Kind::shavian},
+        {"Caps Lock not switching", false, Modifier::capsLock | Modifier::shift, Kind::shavian},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSettings::setCapsLockSwitchesToABC(c.capsLockSwitches);
+        static_cast<void>(suggestions->beginKey(client, c.modifiers));
+        suggestions->endKey();
+        EXPECT_EQ(state->currentKeyboardType().kind(), c.expected);
+    }
+    UserSettings::setCapsLockSwitchesToABC(false);
 }
 
 TEST_F(WordSuggestionsTest, EditsOutsideAKeyNeedAClientAndNoOpenKey) {
