@@ -19,6 +19,8 @@
 
 namespace velk {
 
+class Bundle;
+class ClientTextContext;
 class CustomLayoutLibrary;
 class TextClient;
 class WordSuggestions;
@@ -34,9 +36,10 @@ public:
         bool operator==(const FaceChoice&) const = default;
     };
 
-    // Loads the layout (a custom one falls back to its template); throws what loading a built-in layout
-    // throws.
-    KeystrokeHandler(const LayoutChoice& layout, const CustomLayoutLibrary& customLayouts);
+    // Loads the layout (a custom one falls back to its template) from the bundle, by default the program's;
+    // throws what loading a built-in layout throws.
+    KeystrokeHandler(const LayoutChoice& layout, const CustomLayoutLibrary& customLayouts,
+                     const Bundle* bundle = nullptr);
 
     [[nodiscard]] const SelectedShavianLayout& selected() const { return selected_; }
     [[nodiscard]] const PhysicalKeyMap& keyMap() const { return keyMap_; }
@@ -58,6 +61,13 @@ public:
     [[nodiscard]] static const KeyModel& tabKey();
 
 private:
+    // The map of the script: this layout's, or the Latin layout's.
+    [[nodiscard]] const PhysicalKeyMap& keyMap(TypingScript script) const;
+    // An Option key-down; true when consumed. `next` takes the accent a dead key leaves.
+    bool typeOption(std::uint16_t keyCode, bool onISOKeyboard, ModifierFlags modifiers, bool locksCapitals,
+                    const std::optional<WaitingAccent>& after, ClientTextContext& context,
+                    std::optional<WaitingAccent>& next) const;
+
     SelectedShavianLayout selected_;
     PhysicalKeyMap keyMap_;
 };
