@@ -118,7 +118,7 @@ TEST_F(KeyboardViewerModelTest, ShiftHeldOverRepeatedPollsGivesTheOnScreenShiftB
     }
 }
 
-TEST_F(KeyboardViewerModelTest, AnOnScreenShiftChangedWhileShiftIsHeldIsLeftToThePolls) {
+TEST_F(KeyboardViewerModelTest, AnOnScreenShiftChangedWhileShiftIsHeldStaysSoOverTheLaterPolls) {
     viewer->poll(Modifier::shift);
     // A click on the drawn Shift locks it while the physical one is still down.
     viewer->state->setShiftKeyState(ShiftKeyState::capsLock());
