@@ -31,11 +31,6 @@ bool isOneOf(std::string_view role, std::initializer_list<std::string_view> role
 
 bool isWhitespaceRole(std::string_view role) { return isOneOf(role, {"space", "return", "tab"}); }
 
-bool isBlank(std::string_view text) {
-    const std::u32string scalars = text::scalars(text);
-    return std::ranges::all_of(scalars, text::isWhitespaceOrNewline);
-}
-
 std::string textBefore(const TextInputContext* proxy) {
     return proxy == nullptr ? std::string() : proxy->documentContextBeforeInput().value_or(std::string());
 }
@@ -281,7 +276,7 @@ void KeyActionController::handleKeyPress(const KeyModel& key, bool afterRepeat) 
         keyboardState_->switchLayer(key.switchToLayer());
     } else {
         const std::string output = key.output(keyboardState_->shiftState());
-        if (!isBlank(output)) {
+        if (!text::isBlank(output)) {
             insertText(output, key.outputSounds());
         }
     }

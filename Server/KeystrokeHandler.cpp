@@ -40,8 +40,6 @@ constexpr std::uint16_t returnKey = 36, tab = 48, space = 49, deleteKey = 51, es
 // What one key-down is, before the key's context opens.
 enum class KeyClass { passBack, option, noKey, blank, typedText };
 
-bool isBlank(std::string_view text) { return std::ranges::all_of(text::scalars(text), text::isWhitespaceOrNewline); }
-
 // The key through the key engine, as a tap released now.
 void perform(WordSuggestions& typing, const KeyModel& key) {
     typing.keyActions().handleRelease(key, SwipeDownShiftRelease::none, false, MonotonicClock::now());
@@ -123,7 +121,7 @@ Keystroke KeystrokeHandler::handle(std::uint16_t keyCode, bool onISOKeyboard, Mo
         const FaceChoice choice = faceChoice(modifiers, locksCapitals);
         if (const auto key = keyMap(choice.script).key(keyCode, onISOKeyboard)) {
             text = key->output(choice.shiftState);
-            kind = isBlank(text) ? KeyClass::blank : KeyClass::typedText;
+            kind = text::isBlank(text) ? KeyClass::blank : KeyClass::typedText;
         } else {
             kind = KeyClass::noKey;
         }
@@ -262,7 +260,7 @@ std::optional<std::string> KeystrokeHandler::face(std::uint16_t keyCode, bool on
         return key->optionOutput(choice.shiftState);
     }
     std::string output = key->output(choice.shiftState);
-    if (isBlank(output)) {
+    if (text::isBlank(output)) {
         return std::nullopt;
     }
     return output;

@@ -13,21 +13,11 @@ const Log& log() {
     return log;
 }
 
-std::string describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& thrown) {
-        return thrown.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 std::string describe(const LayoutSelection::Failures& failures) {
     std::vector<std::string> texts;
     texts.reserve(failures.size());
     for (const auto& [choice, error] : failures) {
-        texts.push_back(std::string(choice.layerName()) + ": " + describe(error));
+        texts.push_back(std::string(choice.layerName()) + ": " + errorDescription(error));
     }
     std::sort(texts.begin(), texts.end());
     std::string description = "no Shavian layout loads: ";
@@ -53,7 +43,7 @@ const KeystrokeHandler* LayoutSelection::Handlers::handler(const LayoutChoice& c
             }
         }();
         if (const auto* error = std::get_if<std::exception_ptr>(&outcome)) {
-            log().error(std::string(choice.layerName()) + " does not load: " + describe(*error));
+            log().error(std::string(choice.layerName()) + " does not load: " + errorDescription(*error));
         }
         found = loaded.emplace(choice, std::move(outcome)).first;
     }

@@ -51,9 +51,7 @@ namespace {
 
 }  // namespace
 
-bool LayoutNames::isBlank(std::string_view name) {
-    return std::ranges::all_of(text::scalars(name), text::isWhitespaceOrNewline);
-}
+bool LayoutNames::isBlank(std::string_view name) { return text::isBlank(name); }
 
 bool LayoutNames::sameIgnoringCase(std::string_view a, std::string_view b) {
     return a == b || caseless(a) == caseless(b);

@@ -4,6 +4,7 @@
 #include "Core/Selection/SelectedShavianLayout.hpp"
 #include "Core/Services/DictionaryError.hpp"
 #include "Core/Typing/LigatureFormation.hpp"
+#include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/CorrectionSearch.hpp"
 #include "Wordmend/LatinCorrectionRules.hpp"
@@ -176,15 +177,8 @@ void DictionaryLookup::load(const LoadPlan& plan) {
 }
 
 void DictionaryLookup::fail(const LoadPlan& plan, const std::exception_ptr& error) const {
-    std::string reason = "unknown error";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& thrown) {
-        reason = thrown.what();
-    } catch (...) {
-    }
     logger_->error("Dictionary load failed (shavian-" + std::string(dialectCode(plan.selection.dictionary)) + ", " +
-                   layoutName(plan.selection.layout) + "): " + reason);
+                   layoutName(plan.selection.layout) + "): " + errorDescription(error));
     if (onLoadFailure_) {
         onLoadFailure_(error);
     }

@@ -8,20 +8,6 @@
 #include <variant>
 
 namespace velk {
-namespace {
-
-[[nodiscard]] std::string plainDescription(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& thrown) {
-        return thrown.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
-
 SelectedShavianLayout::SelectedShavianLayout(LayoutChoice choice, KeyboardLayout keyboardLayout,
                                              std::optional<CustomLayout> custom, std::string displayName,
                                              std::exception_ptr customLayoutFailure,
@@ -55,7 +41,7 @@ SelectedShavianLayout SelectedShavianLayout::load(const LayoutChoice& choice, co
     }
     auto failure = std::get<CustomLayoutLibrary::Entry::Unreadable>(entry.content).error;
     logger->error("The custom layout " + choice.customName() + " does not load, so " + std::string(rawValue(fallBack)) +
-                  " is typed: " + plainDescription(failure));
+                  " is typed: " + errorDescription(failure));
     return {choice,
             KeyboardDefinitionLoader::loadLayout(fallBack, bundle, logger),
             std::nullopt,

@@ -11,4 +11,14 @@ void fatal(std::string_view message) {
     std::abort();
 }
 
+std::string errorDescription(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        return thrown.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace velk::text {
@@ -364,6 +365,8 @@ bool isNumber(char32_t scalar) { return (U_GET_GC_MASK(static_cast<UChar32>(scal
 bool isWhitespace(char32_t scalar) { return u_isblank(static_cast<UChar32>(scalar)); }
 
 bool isWhitespaceOrNewline(char32_t scalar) { return u_isUWhiteSpace(static_cast<UChar32>(scalar)); }
+
+bool isBlank(std::string_view utf8) { return std::ranges::all_of(scalars(utf8), isWhitespaceOrNewline); }
 
 bool isPunctuation(char32_t scalar) { return u_ispunct(static_cast<UChar32>(scalar)); }
 

@@ -74,6 +74,8 @@ namespace velk::text {
 [[nodiscard]] bool isWhitespace(char32_t scalar);
 // The White_Space property: spaces, tabs and line breaks (U+000A..U+000D, U+0085, U+2028, U+2029).
 [[nodiscard]] bool isWhitespaceOrNewline(char32_t scalar);
+// Empty, or white space and line breaks alone.
+[[nodiscard]] bool isBlank(std::string_view utf8);
 // General category P (any punctuation).
 [[nodiscard]] bool isPunctuation(char32_t scalar);
 // General category Nd.
