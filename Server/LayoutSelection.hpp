@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace velk {
 
@@ -52,9 +53,26 @@ public:
     bool followLibrary();
 
 private:
+    // The load and every choice asked for so far with its outcome; failures are kept, not retried.
+    struct Handlers {
+        using Outcome = std::variant<KeystrokeHandler, std::exception_ptr>;
+
+        Load load;
+        std::unordered_map<LayoutChoice, Outcome> loaded;
+
+        [[nodiscard]] const KeystrokeHandler* handler(const LayoutChoice& choice);
+        void forgetStaleCustomLayouts(
+            const std::function<bool(const LayoutChoice&, const KeystrokeHandler&)>& isCurrent);
+        [[nodiscard]] Failures failures() const;
+    };
+
+    // The wanted choice's handler, else the first offered one that loads.
+    [[nodiscard]] static const KeystrokeHandler* handler(const LayoutChoice& typing,
+                                                         const std::vector<LayoutChoice>& offering, Handlers& from);
+    [[nodiscard]] static KeystrokeHandler firstHandler(const CustomLayoutLibrary& library, Handlers& handlers);
+
     CustomLayoutLibrary library_;
-    Load load_;
-    std::unordered_map<LayoutChoice, std::variant<KeystrokeHandler, std::exception_ptr>> loaded_;
+    Handlers handlers_;
     Published<KeystrokeHandler> keystrokes_;
 };
 
