@@ -6,6 +6,7 @@
 
 #include "Core/Suggestions/AppliedCorrection.hpp"
 #include "Core/Suggestions/AutocompleteContext.hpp"
+#include "Core/Suggestions/AutocompleteProviderProtocol.hpp"
 #include "Core/Suggestions/AutocompleteSuggestion.hpp"
 #include "Core/Suggestions/CaretWord.hpp"
 #include "Keyboard/KeyActionController.hpp"
@@ -18,6 +19,8 @@
 #include "Server/ClientTextContext.hpp"
 #include "Server/TextClient.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +42,13 @@ public:
     // offer.
     static inline const std::vector<double> rereadDelays{0.05, 0.1, 0.15, 0.2};
     static constexpr double spellingsPause = 1.0;
+    // UTF-16 units read before the caret: the full length where words may be corrected and for every probe
+    // of the client, the short one for keys that only type.
+    static constexpr std::size_t contextLength = 256;
+    static constexpr std::size_t shortContextLength = 32;
+    // A second pick of a suggestion this soon after the first is the same double click. The desktop's own
+    // setting lives with the windowing toolkit, out of reach here; this is its usual value.
+    static constexpr double doubleClickInterval = 0.4;
 
     // Loads the handler's layout into the keyboard state, refreshes the user words and, with corrections
     // on, starts loading the word lists. The popup and defaults must outlive this object.
@@ -105,8 +115,12 @@ private:
     void update(bool isLast);
     void offerToTakeBack(std::vector<double> after);
     void offerSpellingsAfterPause(std::ptrdiff_t caret);
-    [[nodiscard]] bool mayCorrectWord(ClientTextContext& in) const;
+    [[nodiscard]] bool mayCorrectWord(const ClientTextContext& in) const;
     [[nodiscard]] bool isSecretTyped() const;
+    // The provider of the dictionary being typed with, else one that offers nothing.
+    [[nodiscard]] AutocompleteProviderProtocol& provider() const;
+    // Runs the action on this object if it still exists when the timer fires.
+    [[nodiscard]] Timer after(double interval, std::function<void(WordSuggestions&)> action);
 
     AutocompleteContext offered_;
     std::shared_ptr<KeyboardState> keyboardState_;
@@ -123,6 +137,10 @@ private:
     Timer pendingUpdate_;
     std::optional<AppliedCorrection> corrected_;
     Timer pendingPopup_;
+    // Counts the offers scheduled and cancelled, so a slow offer finds out whether it is still the pending one.
+    std::uint64_t popupTurn_ = 0;
+    // Counts the contexts opened, so an edit finds out whether its context is still the open one.
+    std::uint64_t keyTurn_ = 0;
     std::optional<double> lastClick_;
     // Lets timers find this object gone.
     std::shared_ptr<WordSuggestions*> self_ = std::make_shared<WordSuggestions*>(this);

@@ -1,0 +1,34 @@
+// The popup at the caret as the word suggestions drive it: the take-back button or the spelling choices
+// in the one word popup window, by the rectangle the client reports.
+#pragma once
+
+#include "App/WordPopup.hpp"
+#include "Server/CaretPopup.hpp"
+
+#include <QRect>
+
+namespace velk {
+
+// Main thread only.
+class CaretPopupWindow final : public CaretPopup {
+public:
+    // The presenter must outlive the window.
+    CaretPopupWindow(const PanelPresenter& presenter, MouseWatch watchMouse);
+
+    // The take-back button's leading edge at the anchor's.
+    bool showTakeBack(const std::string& typed, const Rect& anchor, std::function<void()> takeBack) override;
+    // The choices' trailing edge near the anchor's.
+    bool showSpellingChoices(const std::vector<AutocompleteSuggestion>& suggestions, const Rect& anchor,
+                             std::function<void(const AutocompleteSuggestion&)> choose) override;
+    void close() override;
+
+    [[nodiscard]] WordPopup& wordPopup() { return popup_; }
+
+    // The whole points that cover the rectangle; an empty one stays empty, so the popup refuses it.
+    [[nodiscard]] static QRect covering(const Rect& rect);
+
+private:
+    WordPopup popup_;
+};
+
+}  // namespace velk
