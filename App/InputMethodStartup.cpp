@@ -7,6 +7,7 @@
 #include "Core/Settings/PreferenceDefaults.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Keyboard/KeyboardState.hpp"
+#include "Platform/Desktop/MouseWatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/PropertyList.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -67,13 +68,20 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
     auto isSecureInputOn = [this] {
         return shared_ && shared_->active != nullptr && shared_->active->client().isSecureInput();
     };
-    suggestions_ = std::make_unique<WordSuggestions>(keystrokes, keyboardState_, popup_, defaults, onCurrentRunLoop,
+    viewerModel_ = std::make_unique<KeyboardViewerModel>(
+        keystrokes, keyboardState_, onCurrentRunLoop,
+        [this] { return shared_ ? shared_->accent.waiting() : std::nullopt; }, isSecureInputOn);
+    popup_ = std::make_unique<CaretPopupWindow>(presenter_, [](std::function<void()> handler) {
+        return watchMouseInOtherApps(std::move(handler));
+    });
+    suggestions_ = std::make_unique<WordSuggestions>(keystrokes, keyboardState_, *popup_, defaults, onCurrentRunLoop,
                                                      MonotonicClock::now, isSecureInputOn);
+    viewer_ = std::make_unique<KeyboardViewerStandIn>(*viewerModel_);
 
     shared_ = std::unique_ptr<InputController::Shared>(new InputController::Shared{
         .layouts = *layouts_,
         .suggestions = *suggestions_,
-        .viewer = viewer_,
+        .viewer = *viewer_,
         .defaults = defaults,
         .showSettings =
             [] { DefaultLogger("Settings").warning("Settings were asked for; the window is not built yet"); },

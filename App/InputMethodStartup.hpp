@@ -3,8 +3,10 @@
 // ends but the order of the members.
 #pragma once
 
-#include "App/CaretPopupStandIn.hpp"
+#include "App/CaretPopupWindow.hpp"
+#include "App/KeyboardViewerModel.hpp"
 #include "App/KeyboardViewerStandIn.hpp"
+#include "Platform/Desktop/ScreenPresenter.hpp"
 #include "Platform/Desktop/IBusInputMethodServer.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
@@ -45,9 +47,11 @@ private:
     std::unique_ptr<LayoutSelection> layouts_;
     std::shared_ptr<SpellCheckerUserDictionary> userDictionary_;
     std::shared_ptr<KeyboardState> keyboardState_;
-    CaretPopupStandIn popup_;
+    std::unique_ptr<KeyboardViewerModel> viewerModel_;
+    ScreenPresenter presenter_;
+    std::unique_ptr<CaretPopupWindow> popup_;
     std::unique_ptr<WordSuggestions> suggestions_;
-    KeyboardViewerStandIn viewer_;
+    std::unique_ptr<KeyboardViewerStandIn> viewer_;
     std::unique_ptr<InputController::Shared> shared_;
     ObserverToken customLayoutChanges_;
     std::unique_ptr<IBusInputMethodServer> server_;

@@ -1,15 +1,12 @@
 #include "App/KeyboardViewerStandIn.hpp"
 
-#include "Server/KeystrokeHandler.hpp"
-
-#include <string>
-
 namespace velk {
 
 void KeyboardViewerStandIn::toggle() { log_.warning("The keyboard viewer was asked to show; it is not built yet"); }
 
-void KeyboardViewerStandIn::show(const KeystrokeHandler& handler) {
-    log_.info("The keyboard viewer would now show " + handler.selected().choice().displayName());
+void KeyboardViewerStandIn::showHeldModifiers(bool locksCapitals, ModifierFlags heldModifiers) {
+    model_.setLocksCapitals(locksCapitals);
+    model_.setHeldModifiers(heldModifiers);
 }
 
 }  // namespace velk
