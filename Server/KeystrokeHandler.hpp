@@ -19,6 +19,7 @@
 
 namespace velk {
 
+class ClientTextContext;
 class CustomLayoutLibrary;
 class TextClient;
 class WordSuggestions;
@@ -58,6 +59,13 @@ public:
     [[nodiscard]] static const KeyModel& tabKey();
 
 private:
+    // The map of the script: this layout's, or the Latin layout's.
+    [[nodiscard]] const PhysicalKeyMap& keyMap(TypingScript script) const;
+    // An Option key-down; true when consumed. `next` takes the accent a dead key leaves.
+    bool typeOption(std::uint16_t keyCode, bool onISOKeyboard, ModifierFlags modifiers, bool locksCapitals,
+                    const std::optional<WaitingAccent>& after, ClientTextContext& context,
+                    std::optional<WaitingAccent>& next) const;
+
     SelectedShavianLayout selected_;
     PhysicalKeyMap keyMap_;
 };
