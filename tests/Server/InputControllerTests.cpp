@@ -39,14 +39,14 @@ public:
     bool insertText(std::string_view text, std::optional<Range> replacing) override {
         const Range range = replacing.value_or(Range{text_.size(), 0});
         if (range.location + range.length != text_.size()) return false;
-        text_.replace(range.location, range.length, utf16(text));
+        text_.replace(range.location, range.length, text::utf16(text));
         return true;
     }
     [[nodiscard]] std::optional<CaretRectangle> caretRect() const override { return std::nullopt; }
     [[nodiscard]] bool isSecureInput() const override { return false; }
     void showMenu(InputMenu menu) override { menus.push_back(std::move(menu)); }
 
-    [[nodiscard]] std::string typed() const { return utf8(text_); }
+    [[nodiscard]] std::string typed() const { return text::fromUTF16(text_); }
 
     std::vector<InputMenu> menus;
 
