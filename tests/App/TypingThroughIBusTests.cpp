@@ -100,6 +100,97 @@ private:
     std::vector<std::string> menu_;
 };
 
+// Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
+// Each time holds the hops through the daemon both ways; the times of a key the engine declines at once
+// (F5, which types nothing) tell what the hops take.
+struct KeyTimes {
+    std::vector<double> typing;
+    std::vector<double> declined;
+};
+
+// Types a word again and again from a client of the test's own, which reports its text as GTK does.
+KeyTimes keyTimes(IBusBus* bus, int words) {
+    IBusInputContext* context = ibus_bus_create_input_context(bus, "velk-timing");
+    // The text as an application keeps it: commits, and the keys the engine declines or forwards.
+    struct Text {
+        IBusInputContext* context;
+        std::string committed;
+        void add(const char* more) {
+            committed += more;
+            report();
+        }
+        // The caret is at the end: the offset is negative.
+        void remove(gint offset, guint count) {
+            const glong length = g_utf8_strlen(committed.c_str(), -1);
+            const char* start = g_utf8_offset_to_pointer(committed.c_str(), length + offset);
+            const char* end = g_utf8_offset_to_pointer(start, count);
+            committed.erase(start - committed.c_str(), end - start);
+            report();
+        }
+        void report() {
+            const guint length = g_utf8_strlen(committed.c_str(), -1);
+            ibus_input_context_set_surrounding_text(context, ibus_text_new_from_string(committed.c_str()), length,
+                                                    length);
+        }
+    } text{context, ""};
+    g_signal_connect(context, "commit-text", G_CALLBACK(+[](IBusInputContext*, IBusText* sent, gpointer data) {
+                         static_cast<Text*>(data)->add(ibus_text_get_text(sent));
+                     }),
+                     &text);
+    g_signal_connect(context, "delete-surrounding-text",
+                     G_CALLBACK(+[](IBusInputContext*, gint offset, guint count, gpointer data) {
+                         static_cast<Text*>(data)->remove(offset, count);
+                     }),
+                     &text);
+    g_signal_connect(context, "forward-key-event",
+                     G_CALLBACK(+[](IBusInputContext*, guint keyval, guint, guint state, gpointer data) {
+                         if (keyval == IBUS_KEY_space && (state & IBUS_RELEASE_MASK) == 0) {
+                             static_cast<Text*>(data)->add(" ");
+                         }
+                     }),
+                     &text);
+    ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_SURROUNDING_TEXT);
+    ibus_input_context_focus_in(context);
+    ibus_input_context_set_surrounding_text(context, ibus_text_new_from_static_string(""), 0, 0);
+    ibus_input_context_set_engine(context, "velk-keys");
+    const auto send = [&](guint keyval, guint keycode, guint state) {
+        std::optional<bool> answered;
+        const auto sent = std::chrono::steady_clock::now();
+        ibus_input_context_process_key_event_async(
+            context, keyval, keycode, state, -1, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer answer) {
+                *static_cast<std::optional<bool>*>(answer) =
+                    ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
+            },
+            &answered);
+        // Blocking turns, so the time is not rounded up to a polling step; the call times out on its own.
+        while (!answered) g_main_context_iteration(nullptr, TRUE);
+        const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+        if (!*answered && keyval == IBUS_KEY_space && (state & IBUS_RELEASE_MASK) == 0) text.add(" ");
+        return time;
+    };
+    // "𐑐𐑰𐑐𐑤 ", corrected at its space, again and again: h v h i Space as evdev codes.
+    const std::vector<std::pair<guint, guint>> keys{
+        {IBUS_KEY_h, 35}, {IBUS_KEY_v, 47}, {IBUS_KEY_h, 35}, {IBUS_KEY_i, 23}, {IBUS_KEY_space, 57}};
+    KeyTimes times;
+    const auto press = [&](guint keyval, guint keycode, std::vector<double>& into) {
+        into.push_back(send(keyval, keycode, 0));
+        send(keyval, keycode, IBUS_RELEASE_MASK);
+        // A person's pace, so that the client has caught up before the next key.
+        runUntil([] { return false; }, 20);
+    };
+    for (int word = 0; word < words; ++word) {
+        for (const auto& [keyval, keycode] : keys) press(keyval, keycode, times.typing);
+        press(IBUS_KEY_F5, 63, times.declined);
+    }
+    EXPECT_NE(text.committed.find("𐑐𐑰𐑐𐑩𐑤 𐑐𐑰𐑐𐑩𐑤 "), std::string::npos) << "typed \"" << text.committed << "\"";
+    ibus_input_context_focus_out(context);
+    g_object_unref(context);
+    std::sort(times.typing.begin(), times.typing.end());
+    std::sort(times.declined.begin(), times.declined.end());
+    return times;
+}
+
 // One GTK entry window, whose text the test reads back.
 class Entry {
 public:
@@ -178,9 +269,35 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         entry->type({"space", "q", "l"});
         EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸");
 
+        // A word the dictionaries know better is corrected at Space; BackSpace takes back the space, then the
+        // correction.
+        entry->type({"space", "h", "v", "h", "i", "space"}, 120);
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑩𐑤 ");
+        entry->type({"BackSpace", "BackSpace"}, 120);
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑤");
+        // Typed fast, the correction, its space and Return keep their order.
+        entry->type({"space", "i", "d", "k", "i", "space", "Return"}, 15);
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑤 𐑤𐑦𐑑𐑩𐑤 ⏎");
+
+        // A password field gets no correction.
+        {
+            Entry password(folder.path(), "password", true);
+            password.type({"h", "v", "h", "i", "space"}, 120);
+            EXPECT_SHOWS(password, "𐑐𐑰𐑐𐑤 ");
+        }
+        const KeyTimes times = keyTimes(bus, 40);
+        const auto percentile = [](const std::vector<double>& sorted, std::size_t p) {
+            return sorted[sorted.size() * p / 100];
+        };
         const double megabytes = residentMegabytes(engine);
+        std::printf(
+            "[ measured ] key event to answer through the daemon: typing p50 %.2f ms, p99 %.2f ms; a key "
+            "declined at once p50 %.2f ms, p99 %.2f ms\n",
+            percentile(times.typing, 50), percentile(times.typing, 99), percentile(times.declined, 50),
+            percentile(times.declined, 99));
         std::printf("[ measured ] start to first key %.0f ms; engine resident memory %.1f MB\n", firstKey * 1000,
                     megabytes);
+        EXPECT_LT(firstKey, 0.3) << "the first key waited for the word data";
 
         // The client going away leaves the engine serving the next one.
         entry->close();
@@ -199,7 +316,14 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
             unsetenv("DISPLAY");
         }
     }
-    runUntil([] { return testing::childrenOfThisProcess().empty(); }, 3000);
+    // The engine the daemon left is this process's to reap once it ends.
+    runUntil(
+        [] {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            return testing::childrenOfThisProcess().empty();
+        },
+        3000);
     const std::vector<pid_t> left = testing::childrenOfThisProcess();
     std::string names;
     for (const pid_t pid : left) {
