@@ -44,8 +44,10 @@ InputController::~InputController() {
 ObserverToken InputController::followCustomLayoutChanges(Shared& shared) {
     return NotificationCenter::defaultCenter().addObserver(std::string(CustomLayoutLibrary::didChangeNotification),
                                                            [&shared](const Notification&) {
-                                                               if (!shared.layouts.followLibrary()) return;
-                                                               shared.viewer.show(shared.layouts.keystrokes());
+                                                               if (shared.layouts.followLibrary())
+                                                                   shared.viewer.show(shared.layouts.keystrokes());
+                                                               // Layouts may have come, gone or been renamed even when
+                                                               // the typed one stays.
                                                                if (shared.active != nullptr) shared.active->showMenu();
                                                            });
 }
@@ -127,8 +129,10 @@ void InputController::deactivate() {
 // GTK resets its input method on a click in the field: what waits for the next key no longer applies.
 void InputController::reset() { ClientInterruptions::note(); }
 
+// The popups read the caret from the client when they show.
 void InputController::caretMoved(CaretRectangle) {}
 
+// The word suggestions ask the active client whether its field is secret when they need to know.
 void InputController::secureInputChanged(bool) {}
 
 InputMenu InputController::menu() {

@@ -54,7 +54,7 @@ public:
     ~InputController() override;
 
     // Observes the custom-layout library's changes for the process: when the typed layout changes, the
-    // viewer adopts it and the active controller's menu is shown again.
+    // viewer adopts it; the active controller's menu is shown again.
     [[nodiscard]] static ObserverToken followCustomLayoutChanges(Shared& shared);
 
     void activate() override;

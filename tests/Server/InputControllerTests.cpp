@@ -1,10 +1,12 @@
 #include "Server/InputController.hpp"
 
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
+#include "Core/CustomLayouts/CustomLayoutPreferences.hpp"
 #include "Core/Settings/PreferenceDefaults.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/Suggestions/UserDictionary.hpp"
 #include "Keyboard/KeyboardState.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Server/KeyboardViewer.hpp"
@@ -220,6 +222,32 @@ TEST(InputController, TheViewerItemTogglesTheViewerAndItsTitleFollowsAndSettings
     EXPECT_EQ(fixture.settingsShown, 1);
     fixture.controller.activateMenuItem("no such item", true);
     EXPECT_EQ(fixture.settingsShown, 1);
+}
+
+TEST(InputController, ALibraryChangeShowsTheMenuAgainAndAChangedLayoutReachesTheViewer) {
+    ControllerFixture fixture;
+    const ObserverToken following = InputController::followCustomLayoutChanges(fixture.shared);
+    fixture.controller.activate();
+    const auto post = [] {
+        NotificationCenter::defaultCenter().post(std::string(CustomLayoutLibrary::didChangeNotification));
+    };
+
+    post();
+    EXPECT_EQ(fixture.client.menus.size(), 2U);
+    EXPECT_TRUE(fixture.viewer.adopted.empty()) << "the typed layout did not change";
+
+    // Another program (the settings) picked another layout.
+    const LayoutChoice igc = LayoutChoice::template_(UserSettings::KeyboardLayout::igc);
+    ASSERT_NE(fixture.layouts.keystrokes().selected().choice(), igc);
+    fixture.defaults.set(CustomLayoutPreferences::selectedKeyboardLayoutKey, std::string("igc"));
+    post();
+    EXPECT_EQ(fixture.viewer.adopted, std::vector<LayoutChoice>{igc});
+    const std::vector<std::string> menu = fixture.lastMenu();
+    EXPECT_NE(std::find(menu.begin(), menu.end(), "layout:igc*"), menu.end());
+
+    fixture.controller.deactivate();
+    post();
+    EXPECT_EQ(fixture.client.menus.size(), 3U) << "an inactive context's menu is left alone";
 }
 
 TEST(InputController, KeysTypeThroughTheTypedLayoutAndModifierChangesReachTheClient) {
