@@ -81,7 +81,8 @@ void WordSuggestions::endKey() {
         offerToTakeBack(rereadDelays);
     } else if (correctsWords() && client_ && client_->pace().typed()) {
         const std::ptrdiff_t caret = client_->pace().caret();
-        pendingPopup_ = after(spellingsPause, [caret](WordSuggestions& self) { self.offerSpellingsAfterPause(caret); });
+        pendingPopup_ =
+            oneShot(spellingsPause, [caret](WordSuggestions& self) { self.offerSpellingsAfterPause(caret); });
         ++popupTurn_;
     }
 }
@@ -175,7 +176,7 @@ void WordSuggestions::read(std::vector<double> after) {
     }
     const double first = after.front();
     after.erase(after.begin());
-    pendingUpdate_ = this->after(first, [rest = std::move(after)](WordSuggestions& self) {
+    pendingUpdate_ = oneShot(first, [rest = std::move(after)](WordSuggestions& self) {
         const bool isLast = rest.empty();
         self.read(rest);
         self.update(isLast);
@@ -221,7 +222,7 @@ void WordSuggestions::offerToTakeBack(std::vector<double> after) {
     }
     const double first = after.front();
     after.erase(after.begin());
-    pendingPopup_ = this->after(first, [rest = std::move(after)](WordSuggestions& self) {
+    pendingPopup_ = oneShot(first, [rest = std::move(after)](WordSuggestions& self) {
         if (!self.client_ || !self.corrected_ || self.isSecretTyped()) {
             return;
         }
@@ -231,7 +232,7 @@ void WordSuggestions::offerToTakeBack(std::vector<double> after) {
             return;
         }
         const AppliedCorrection correction = *self.corrected_;
-        std::weak_ptr<WordSuggestions*> weak = self.self_;
+        const std::weak_ptr<WordSuggestions*> weak = self.self_;
         const auto takeBack = [weak, correction] {
             const std::shared_ptr<WordSuggestions*> alive = weak.lock();
             if (!alive) {
@@ -381,7 +382,7 @@ AutocompleteProviderProtocol& WordSuggestions::provider() const {
     return empty;
 }
 
-Timer WordSuggestions::after(double interval, std::function<void(WordSuggestions&)> action) {
+Timer WordSuggestions::oneShot(double interval, std::function<void(WordSuggestions&)> action) {
     return timers_(interval, false, [weak = std::weak_ptr<WordSuggestions*>(self_), action = std::move(action)] {
         if (const std::shared_ptr<WordSuggestions*> alive = weak.lock()) {
             action(**alive);

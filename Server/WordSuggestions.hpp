@@ -120,7 +120,7 @@ private:
     // The provider of the dictionary being typed with, else one that offers nothing.
     [[nodiscard]] AutocompleteProviderProtocol& provider() const;
     // Runs the action on this object if it still exists when the timer fires.
-    [[nodiscard]] Timer after(double interval, std::function<void(WordSuggestions&)> action);
+    [[nodiscard]] Timer oneShot(double interval, std::function<void(WordSuggestions&)> action);
 
     AutocompleteContext offered_;
     std::shared_ptr<KeyboardState> keyboardState_;
