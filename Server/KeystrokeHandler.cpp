@@ -70,8 +70,9 @@ bool passBack(std::uint16_t keyCode, const std::optional<WaitingAccent>& after, 
 
 }  // namespace
 
-KeystrokeHandler::KeystrokeHandler(const LayoutChoice& layout, const CustomLayoutLibrary& customLayouts)
-    : selected_(SelectedShavianLayout::load(layout, nullptr, customLayouts, layoutLoaderLog())),
+KeystrokeHandler::KeystrokeHandler(const LayoutChoice& layout, const CustomLayoutLibrary& customLayouts,
+                                   const Bundle* bundle)
+    : selected_(SelectedShavianLayout::load(layout, bundle, customLayouts, layoutLoaderLog())),
       keyMap_(selected_.keyboardLayout(), std::string(layout.layerName())) {}
 
 const PhysicalKeyMap& KeystrokeHandler::keyMap(TypingScript script) const {

@@ -19,6 +19,7 @@
 
 namespace velk {
 
+class Bundle;
 class ClientTextContext;
 class CustomLayoutLibrary;
 class TextClient;
@@ -35,9 +36,10 @@ public:
         bool operator==(const FaceChoice&) const = default;
     };
 
-    // Loads the layout (a custom one falls back to its template); throws what loading a built-in layout
-    // throws.
-    KeystrokeHandler(const LayoutChoice& layout, const CustomLayoutLibrary& customLayouts);
+    // Loads the layout (a custom one falls back to its template) from the bundle, by default the program's;
+    // throws what loading a built-in layout throws.
+    KeystrokeHandler(const LayoutChoice& layout, const CustomLayoutLibrary& customLayouts,
+                     const Bundle* bundle = nullptr);
 
     [[nodiscard]] const SelectedShavianLayout& selected() const { return selected_; }
     [[nodiscard]] const PhysicalKeyMap& keyMap() const { return keyMap_; }
