@@ -103,6 +103,8 @@ TEST_F(KeyboardViewerModelTest, ShiftHeldOverRepeatedPollsGivesTheOnScreenShiftB
          ShiftKeyState::held(false, Resumed::capsLock), ShiftKeyState::capsLock()},
     };
     for (const Case& c : cases) {
+        // The old viewer's queue driver goes first, so that it cannot reset the new one's clock.
+        viewer.reset();
         viewer = std::make_unique<Viewer>();
         viewer->state->setShiftKeyState(c.onScreen);
         viewer->poll(c.resting);
@@ -118,7 +120,7 @@ TEST_F(KeyboardViewerModelTest, ShiftHeldOverRepeatedPollsGivesTheOnScreenShiftB
     }
 }
 
-TEST_F(KeyboardViewerModelTest, AnOnScreenShiftChangedWhileShiftIsHeldIsLeftToThePolls) {
+TEST_F(KeyboardViewerModelTest, AnOnScreenShiftChangedWhileShiftIsHeldStaysSoOverTheLaterPolls) {
     viewer->poll(Modifier::shift);
     // A click on the drawn Shift locks it while the physical one is still down.
     viewer->state->setShiftKeyState(ShiftKeyState::capsLock());
