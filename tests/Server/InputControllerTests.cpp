@@ -4,14 +4,15 @@
 #include "Core/CustomLayouts/CustomLayoutPreferences.hpp"
 #include "Core/Settings/PreferenceDefaults.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Core/Suggestions/UserDictionary.hpp"
 #include "Keyboard/KeyboardState.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/Text.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Server/FakeCaretPopup.hpp"
 #include "Server/KeyboardViewer.hpp"
 #include "Server/KeystrokeHandler.hpp"
 #include "Server/LayoutSelection.hpp"
+#include "Server/NoUserWords.hpp"
 #include "Server/WordSuggestions.hpp"
 #include "support/MainQueueDriver.hpp"
 #include "support/TemporaryConfigHome.hpp"
@@ -72,23 +73,8 @@ public:
     std::vector<std::uint16_t> keysPressed;
 };
 
-class NoPopup final : public CaretPopup {
-public:
-    bool showTakeBack(const std::string&, const Rect&, std::function<void()>) override { return false; }
-    bool showSpellingChoices(const std::vector<AutocompleteSuggestion>&, const Rect&,
-                             std::function<void(const AutocompleteSuggestion&)>) override {
-        return false;
-    }
-    void close() override {}
-};
-
-class NoUserWords final : public UserDictionary {
-public:
-    Words refresh() override { return {}; }
-    Words add(std::string_view) override { return {}; }
-    Words remove(std::string_view) override { return {}; }
-    void observeChanges(std::function<void(const Words&)>) override {}
-};
+using testing::FakeCaretPopup;
+using testing::NoUserWords;
 
 // Settings of the test's own with the declared defaults, corrections off.
 struct TestSettings {
@@ -114,7 +100,7 @@ struct ControllerFixture : TestSettings {
     LayoutSelection layouts;
     std::shared_ptr<KeyboardState> keyboard =
         std::make_shared<KeyboardState>(layouts.keystrokes().selected(), std::make_shared<NoUserWords>());
-    NoPopup popup;
+    FakeCaretPopup popup;
     WordSuggestions suggestions{layouts.keystrokes(), keyboard, popup, defaults, Timer::scheduled};
     FakeViewer viewer;
     int settingsShown = 0;
