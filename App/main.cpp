@@ -15,10 +15,13 @@ int main(int argc, char** argv) {
                      "Choose \"Velk Keys\" among the input sources, or run \"ibus engine velk-keys\".\n");
         return 2;
     }
-    // A daemon without a display (a session under test, a text console) still gets its keys served.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Keys are served even where no display answers (a session under test, a text console): Qt falls
+    // back along the list.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        const char* platforms = std::getenv("WAYLAND_DISPLAY") != nullptr ? "wayland;xcb;offscreen"
+                                : std::getenv("DISPLAY") != nullptr       ? "xcb;offscreen"
+                                                                          : "offscreen";
+        setenv("QT_QPA_PLATFORM", platforms, 1);
     }
     QApplication application(argc, argv);
     // Windows come and go; the program serves input until the daemon goes away.
