@@ -24,8 +24,8 @@ namespace velk {
 
 namespace {
 
-// The resources' Info.plist; a broken installation without it, or without an identifier in it, stops.
-PropertyListValue::Dictionary readInfo() {
+// A broken installation without the resources' Info.plist, or without an identifier in it, stops.
+void checkInfo() {
     const std::optional<std::filesystem::path> file = Bundle::main().url("Info", "plist");
     PropertyListValue info;
     try {
@@ -40,7 +40,6 @@ PropertyListValue::Dictionary readInfo() {
         identifier->second.asString().empty()) {
         throw InputMethodStartup::Stop("The input method's bundle has no identifier");
     }
-    return info.asDictionary();
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
     UserDefaults& defaults = UserSettings::sharedSuite();
     defaults.registerDefaults(MacPreferenceDefaults::differences());
     VelkFonts::registerFonts();
-    readInfo();
+    checkInfo();
 
     try {
         layouts_ =
@@ -71,9 +70,8 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
     viewerModel_ = std::make_unique<KeyboardViewerModel>(
         keystrokes, keyboardState_, onCurrentRunLoop,
         [this] { return shared_ ? shared_->accent.waiting() : std::nullopt; }, isSecureInputOn);
-    popup_ = std::make_unique<CaretPopupWindow>(presenter_, [](std::function<void()> handler) {
-        return watchMouseInOtherApps(std::move(handler));
-    });
+    popup_ = std::make_unique<CaretPopupWindow>(
+        presenter_, [](std::function<void()> handler) { return watchMouseInOtherApps(std::move(handler)); });
     suggestions_ = std::make_unique<WordSuggestions>(keystrokes, keyboardState_, *popup_, defaults, onCurrentRunLoop,
                                                      MonotonicClock::now, isSecureInputOn);
     viewer_ = std::make_unique<KeyboardViewerStandIn>(*viewerModel_);
@@ -100,7 +98,8 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
                                            .isISOKeyboard = [] { return false; },
                                            .disconnected = std::move(disconnected)});
     } catch (const IBusInputMethodServer::Unavailable& error) {
-        throw Stop("Could not start the input method server " + std::string(componentName) + ": " + error.what());
+        DefaultLogger("Server").error(error.what());
+        throw Stop("Could not start the input method server " + std::string(componentName));
     }
 }
 
