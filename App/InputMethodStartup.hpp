@@ -1,13 +1,13 @@
 // The program as an input method: every long-lived object of the process, made once in order, and the IBus
-// server that makes an input controller for each input context. Nothing is torn down before the process
-// ends but the order of the members.
+// server that makes an input controller for each input context. They live until the program ends, each
+// destroyed before what it uses.
 #pragma once
 
 #include "App/CaretPopupWindow.hpp"
 #include "App/KeyboardViewerModel.hpp"
 #include "App/KeyboardViewerStandIn.hpp"
-#include "Platform/Desktop/ScreenPresenter.hpp"
 #include "Platform/Desktop/IBusInputMethodServer.hpp"
+#include "Platform/Desktop/ScreenPresenter.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Server/InputController.hpp"
