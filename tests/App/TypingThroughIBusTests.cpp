@@ -275,8 +275,9 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑩𐑤 ");
         entry->type({"BackSpace", "BackSpace"}, 120);
         EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑤");
-        // Typed fast, the correction, its space and Return keep their order.
-        entry->type({"space", "i", "d", "k", "i", "space", "Return"}, 15);
+        // Space and Return typed fast after a word: the correction, its space and Return keep their order.
+        entry->type({"space", "i", "d", "k", "i"});
+        entry->type({"space", "Return"}, 10);
         EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑤 𐑤𐑦𐑑𐑩𐑤 ⏎");
 
         // A password field gets no correction.
