@@ -17,6 +17,7 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Server/FakeCaretPopup.hpp"
 #include "Server/KeystrokeHandler.hpp"
+#include "Server/NoUserWords.hpp"
 #include "Server/TestTextClient.hpp"
 #include "support/GeneratedData.hpp"
 #include "support/MainQueueDriver.hpp"
@@ -48,13 +49,7 @@ bool triesAreGenerated() {
     return resources.url("shavian-trie", "bin") && resources.url("latin-trie", "bin");
 }
 
-class NoUserWords final : public UserDictionary {
-public:
-    Words refresh() override { return {}; }
-    Words add(std::string_view /*word*/) override { return {}; }
-    Words remove(std::string_view /*word*/) override { return {}; }
-    void observeChanges(std::function<void(const Words&)> /*observer*/) override {}
-};
+using testing::NoUserWords;
 
 void clearTypingMemories() {
     AutoCorrectionRevert::recordRejection({}, {});

@@ -1,0 +1,339 @@
+// The program as the desktop runs it: a private ibus-daemon starts the velk-keys just built, a GTK 3 entry
+// under Xvfb is its client, and xdotool types on the virtual keyboard. This test plays the desktop's panel,
+// which shows the input menu and passes on the items chosen in it.
+#include "support/ChildProgram.hpp"
+#include "support/PrivateIBusDaemon.hpp"
+#include "support/RealSessionTools.hpp"
+#include "support/TemporaryDirectory.hpp"
+#include "support/VirtualDisplay.hpp"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <ibus.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velk {
+namespace {
+
+using testing::contents;
+using testing::runToEnd;
+using testing::runUntil;
+
+// The component file of the build, its engine the program just built.
+std::filesystem::path componentFor(const std::filesystem::path& folder) {
+    std::string component = contents(VELK_IBUS_COMPONENT);
+    const std::size_t start = component.find("<exec>") + 6;
+    component.replace(start, component.find("</exec>") - start, std::string(VELK_PROGRAM) + " --ibus");
+    const std::filesystem::path file = folder / "velk-keys.xml";
+    std::ofstream(file) << component;
+    return file;
+}
+
+// The engine processes the daemon started.
+std::vector<pid_t> engines() {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::error_code error;
+        const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", error);
+        if (!error && exe == std::filesystem::path(VELK_PROGRAM)) {
+            found.push_back(std::stoi(entry.path().filename().string()));
+        }
+    }
+    return found;
+}
+
+// The resident memory of the process in MB.
+double residentMegabytes(pid_t pid) {
+    const std::string status = contents("/proc/" + std::to_string(pid) + "/status");
+    const std::size_t at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::stod(status.substr(at + 6)) / 1024;
+}
+
+// The desktop's panel: the input menu as last registered, and items chosen in it.
+class Panel {
+public:
+    explicit Panel(IBusBus* bus) : service_(ibus_panel_service_new(ibus_bus_get_connection(bus))) {
+        g_signal_connect(service_, "register-properties",
+                         G_CALLBACK(+[](IBusPanelService*, IBusPropList* list, gpointer self) {
+                             static_cast<Panel*>(self)->registered(list);
+                         }),
+                         this);
+        ibus_bus_request_name(bus, IBUS_SERVICE_PANEL, 0);
+    }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+    ~Panel() { g_object_unref(service_); }
+
+    void choose(const std::string& key) {
+        ibus_panel_service_property_activate(service_, key.c_str(), PROP_STATE_CHECKED);
+    }
+    // The keys of the menu's items, a checked one marked "*".
+    [[nodiscard]] const std::vector<std::string>& menu() const { return menu_; }
+    [[nodiscard]] bool holds(const std::string& item) const {
+        return std::find(menu_.begin(), menu_.end(), item) != menu_.end();
+    }
+
+private:
+    void registered(IBusPropList* list) {
+        menu_.clear();
+        IBusProperty* property = nullptr;
+        for (guint i = 0; (property = ibus_prop_list_get(list, i)) != nullptr; ++i) {
+            menu_.push_back(std::string(ibus_property_get_key(property)) +
+                            (ibus_property_get_state(property) == PROP_STATE_CHECKED ? "*" : ""));
+        }
+    }
+
+    IBusPanelService* service_;
+    std::vector<std::string> menu_;
+};
+
+// Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
+// Each time holds the hops through the daemon both ways; the times of a key the engine declines at once
+// (F5, which types nothing) tell what the hops take.
+struct KeyTimes {
+    std::vector<double> typing;
+    std::vector<double> declined;
+};
+
+// Types a word again and again from a client of the test's own, which reports its text as GTK does.
+KeyTimes keyTimes(IBusBus* bus, int words) {
+    IBusInputContext* context = ibus_bus_create_input_context(bus, "velk-timing");
+    // The text as an application keeps it: commits, and the keys the engine declines or forwards.
+    struct Text {
+        IBusInputContext* context;
+        std::string committed;
+        void add(const char* more) {
+            committed += more;
+            report();
+        }
+        // The caret is at the end: the offset is negative.
+        void remove(gint offset, guint count) {
+            const glong length = g_utf8_strlen(committed.c_str(), -1);
+            const char* start = g_utf8_offset_to_pointer(committed.c_str(), length + offset);
+            const char* end = g_utf8_offset_to_pointer(start, count);
+            committed.erase(start - committed.c_str(), end - start);
+            report();
+        }
+        void report() {
+            const guint length = g_utf8_strlen(committed.c_str(), -1);
+            ibus_input_context_set_surrounding_text(context, ibus_text_new_from_string(committed.c_str()), length,
+                                                    length);
+        }
+    } text{context, ""};
+    g_signal_connect(context, "commit-text", G_CALLBACK(+[](IBusInputContext*, IBusText* sent, gpointer data) {
+                         static_cast<Text*>(data)->add(ibus_text_get_text(sent));
+                     }),
+                     &text);
+    g_signal_connect(context, "delete-surrounding-text",
+                     G_CALLBACK(+[](IBusInputContext*, gint offset, guint count, gpointer data) {
+                         static_cast<Text*>(data)->remove(offset, count);
+                     }),
+                     &text);
+    g_signal_connect(context, "forward-key-event",
+                     G_CALLBACK(+[](IBusInputContext*, guint keyval, guint, guint state, gpointer data) {
+                         if (keyval == IBUS_KEY_space && (state & IBUS_RELEASE_MASK) == 0) {
+                             static_cast<Text*>(data)->add(" ");
+                         }
+                     }),
+                     &text);
+    ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_SURROUNDING_TEXT);
+    ibus_input_context_focus_in(context);
+    ibus_input_context_set_surrounding_text(context, ibus_text_new_from_static_string(""), 0, 0);
+    ibus_input_context_set_engine(context, "velk-keys");
+    const auto send = [&](guint keyval, guint keycode, guint state) {
+        std::optional<bool> answered;
+        const auto sent = std::chrono::steady_clock::now();
+        ibus_input_context_process_key_event_async(
+            context, keyval, keycode, state, -1, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer answer) {
+                *static_cast<std::optional<bool>*>(answer) =
+                    ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
+            },
+            &answered);
+        // Blocking turns, so the time is not rounded up to a polling step; the call times out on its own.
+        while (!answered) g_main_context_iteration(nullptr, TRUE);
+        const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+        if (!*answered && keyval == IBUS_KEY_space && (state & IBUS_RELEASE_MASK) == 0) text.add(" ");
+        return time;
+    };
+    // "𐑐𐑰𐑐𐑤 ", corrected at its space, again and again: h v h i Space as evdev codes.
+    const std::vector<std::pair<guint, guint>> keys{
+        {IBUS_KEY_h, 35}, {IBUS_KEY_v, 47}, {IBUS_KEY_h, 35}, {IBUS_KEY_i, 23}, {IBUS_KEY_space, 57}};
+    KeyTimes times;
+    const auto press = [&](guint keyval, guint keycode, std::vector<double>& into) {
+        into.push_back(send(keyval, keycode, 0));
+        send(keyval, keycode, IBUS_RELEASE_MASK);
+        // A person's pace, so that the client has caught up before the next key.
+        runUntil([] { return false; }, 20);
+    };
+    for (int word = 0; word < words; ++word) {
+        for (const auto& [keyval, keycode] : keys) press(keyval, keycode, times.typing);
+        press(IBUS_KEY_F5, 63, times.declined);
+    }
+    EXPECT_NE(text.committed.find("𐑐𐑰𐑐𐑩𐑤 𐑐𐑰𐑐𐑩𐑤 "), std::string::npos) << "typed \"" << text.committed << "\"";
+    ibus_input_context_focus_out(context);
+    g_object_unref(context);
+    std::sort(times.typing.begin(), times.typing.end());
+    std::sort(times.declined.begin(), times.declined.end());
+    return times;
+}
+
+// One GTK entry window, whose text the test reads back.
+class Entry {
+public:
+    Entry(const std::filesystem::path& folder, const std::string& name, bool password = false)
+        : file_(folder / (name + ".txt")) {
+        std::vector<std::string> arguments{"/usr/bin/python3",
+                                           std::string(VELK_TEST_FIXTURES) + "/ibus/entry-window.py", file_.string()};
+        if (password) arguments.emplace_back("password");
+        program_ = std::make_unique<testing::ChildProgram>(arguments);
+        window_ = program_->firstLine();
+        EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0);
+    }
+
+    // xdotool's key names, typed `delay` ms apart.
+    void type(const std::vector<std::string>& keys, int delay = 60) const {
+        std::vector<std::string> arguments{"xdotool", "key", "--window", window_, "--delay", std::to_string(delay)};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        EXPECT_EQ(runToEnd(arguments), 0);
+    }
+    [[nodiscard]] std::string text() const { return contents(file_); }
+    // Waits for the text, which the client writes on every change.
+    [[nodiscard]] bool shows(const std::string& expected, int milliseconds = 5000) const {
+        return runUntil([&] { return text() == expected; }, milliseconds);
+    }
+    void close() { program_.reset(); }
+
+private:
+    std::filesystem::path file_;
+    std::unique_ptr<testing::ChildProgram> program_;
+    std::string window_;
+};
+
+#define EXPECT_SHOWS(entry, expected) \
+    EXPECT_TRUE((entry).shows(expected)) << "the field holds \"" << (entry).text() << "\""
+
+TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
+    for (const char* program : {"Xvfb", "ibus-daemon", "xdotool", "/usr/bin/python3"}) {
+        ASSERT_TRUE(testing::onPath(program)) << program << " is missing: scripts/setup installs it";
+    }
+    ASSERT_TRUE(std::filesystem::exists("/usr/lib/x86_64-linux-gnu/gtk-3.0/3.0.0/immodules/im-ibus.so"))
+        << "GTK's IBus input module is missing: scripts/setup installs ibus-gtk3";
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    {
+        testing::VirtualDisplay display;
+        const char* earlierDisplay = std::getenv("DISPLAY");
+        const std::optional<std::string> restoredDisplay =
+            earlierDisplay ? std::optional<std::string>(earlierDisplay) : std::nullopt;
+        setenv("DISPLAY", display.name().c_str(), 1);
+        testing::TemporaryDirectory folder;
+        testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
+        IBusBus* bus = ibus_bus_new();
+        Panel panel(bus);
+
+        auto entry = std::make_unique<Entry>(folder.path(), "entry");
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+        // The imperial layout, the default: p s k types 𐑒𐑨𐑑 ("cat").
+        entry->type({"p"}, 0);
+        EXPECT_SHOWS(*entry, "𐑒");
+        const double firstKey = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        entry->type({"s", "k"});
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑");
+        ASSERT_EQ(engines().size(), 1U) << "one engine process";
+        const pid_t engine = engines().front();
+
+        EXPECT_TRUE(runUntil([&] { return panel.holds("layout:imperial*"); }, 5000))
+            << "no menu with the layout checked";
+
+        // Caps Lock selects the Latin letters; off again, Shavian.
+        entry->type({"space", "Caps_Lock", "c", "a", "t", "Caps_Lock", "p"});
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒");
+
+        // The IGC layout, chosen in the menu, forms compound letters: ado then roar is array.
+        panel.choose("layout:igc");
+        EXPECT_TRUE(runUntil([&] { return panel.holds("layout:igc*"); }, 5000)) << "the chosen layout is not checked";
+        entry->type({"space", "q", "l"});
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸");
+
+        // A word the dictionaries know better is corrected at Space; BackSpace takes back the space, then the
+        // correction.
+        entry->type({"space", "h", "v", "h", "i", "space"}, 120);
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑩𐑤 ");
+        entry->type({"BackSpace", "BackSpace"}, 120);
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑤");
+        // Space and Return typed fast after a word: the correction, its space and Return keep their order.
+        entry->type({"space", "i", "d", "k", "i"});
+        entry->type({"space", "Return"}, 10);
+        EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑤 𐑤𐑦𐑑𐑩𐑤 ⏎");
+
+        // A password field gets no correction.
+        {
+            Entry password(folder.path(), "password", true);
+            password.type({"h", "v", "h", "i", "space"}, 120);
+            EXPECT_SHOWS(password, "𐑐𐑰𐑐𐑤 ");
+        }
+        const KeyTimes times = keyTimes(bus, 40);
+        const auto percentile = [](const std::vector<double>& sorted, std::size_t p) {
+            return sorted[sorted.size() * p / 100];
+        };
+        const double megabytes = residentMegabytes(engine);
+        std::printf(
+            "[ measured ] key event to answer through the daemon: typing p50 %.2f ms, p99 %.2f ms; a key "
+            "declined at once p50 %.2f ms, p99 %.2f ms\n",
+            percentile(times.typing, 50), percentile(times.typing, 99), percentile(times.declined, 50),
+            percentile(times.declined, 99));
+        std::printf("[ measured ] start to first key %.0f ms; engine resident memory %.1f MB\n", firstKey * 1000,
+                    megabytes);
+        EXPECT_LT(firstKey, 0.3) << "the first key waited for the word data";
+
+        // The client going away leaves the engine serving the next one.
+        entry->close();
+        entry = std::make_unique<Entry>(folder.path(), "second");
+        entry->type({"q", "l"});
+        EXPECT_SHOWS(*entry, "𐑸");
+        EXPECT_EQ(engines(), std::vector<pid_t>{engine}) << "the engine did not survive its client";
+        entry.reset();
+
+        daemon.stop();
+        EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
+        g_object_unref(bus);
+        if (restoredDisplay) {
+            setenv("DISPLAY", restoredDisplay->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+    }
+    // The engine the daemon left is this process's to reap once it ends.
+    runUntil(
+        [] {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            return testing::childrenOfThisProcess().empty();
+        },
+        3000);
+    const std::vector<pid_t> left = testing::childrenOfThisProcess();
+    std::string names;
+    for (const pid_t pid : left) {
+        names += " " + contents("/proc/" + std::to_string(pid) + "/comm");
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    EXPECT_TRUE(left.empty()) << "left running:" << names;
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,107 @@
+// What the tests that type through a real IBus daemon share: turning the GLib main loop until something
+// holds, running helper programs to their end, choosing the engine, and finding processes left behind.
+#pragma once
+
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <ibus.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velk::testing {
+
+// Turns the GLib main loop, which carries the engine's calls, until `done` holds or the time is up.
+inline bool runUntil(const std::function<bool()>& done, int milliseconds = 10000) {
+    const gint64 end = g_get_monotonic_time() + gint64{milliseconds} * 1000;
+    while (!done()) {
+        if (g_get_monotonic_time() > end) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    return true;
+}
+
+// Runs a program to its end while the main loop turns, so the engine answers the keys it sends. Stopped by
+// its pid if it outlasts the time.
+inline std::optional<int> runToEnd(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    GPid pid = 0;
+    GError* error = nullptr;
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD),
+                       nullptr, nullptr, &pid, &error)) {
+        ADD_FAILURE() << "could not start " << arguments[0] << ": " << error->message;
+        g_error_free(error);
+        return std::nullopt;
+    }
+    std::optional<int> status;
+    g_child_watch_add(
+        pid, [](GPid, gint waitStatus, gpointer result) { *static_cast<std::optional<int>*>(result) = waitStatus; },
+        &status);
+    if (!runUntil([&] { return status.has_value(); }, 20000)) {
+        kill(pid, SIGKILL);
+        runUntil([&] { return status.has_value(); });
+        ADD_FAILURE() << arguments[0] << " did not finish";
+        return std::nullopt;
+    }
+    return WIFEXITED(*status) ? std::optional<int>(WEXITSTATUS(*status)) : std::nullopt;
+}
+
+inline bool onPath(const std::string& program) {
+    gchar* found = g_find_program_in_path(program.c_str());
+    g_free(found);
+    return found != nullptr;
+}
+
+inline std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The processes whose parent is `parent`, the pid and the parent read from /proc.
+inline std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::istringstream stat(contents(entry.path() / "stat"));
+        std::string pid, command, state;
+        pid_t parentOfEntry = 0;
+        // The command is in parentheses and may hold spaces; the fields after it are plain.
+        std::getline(stat, pid, ' ');
+        std::getline(stat, command, ')');
+        stat >> state >> parentOfEntry;
+        if (!pid.empty() && parentOfEntry == parent) children.push_back(std::stoi(pid));
+    }
+    return children;
+}
+
+// The processes whose parent is this test: every one it started and, as it is their reaper, every one they
+// left behind.
+inline std::vector<pid_t> childrenOfThisProcess() { return childrenOf(getpid()); }
+
+// Chooses the engine for the focused input context, as `ibus engine velk-keys` does. The main loop turns
+// meanwhile: the daemon may ask this process for the engine before it answers.
+inline bool chooseEngine(IBusBus* bus, const char* name) {
+    std::optional<bool> chosen;
+    ibus_bus_set_global_engine_async(
+        bus, name, 5000, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer answer) {
+            *static_cast<std::optional<bool>*>(answer) =
+                ibus_bus_set_global_engine_async_finish(IBUS_BUS(source), result, nullptr);
+        },
+        &chosen);
+    return runUntil([&] { return chosen.has_value(); }) && *chosen;
+}
+
+}  // namespace velk::testing
