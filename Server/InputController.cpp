@@ -59,9 +59,12 @@ bool InputController::handleKey(const InputKeyEvent& event) {
 
 bool InputController::modifiersChanged(const InputKeyEvent& event) {
     shared_.capitalsLock.modifiersChanged(event.modifiers, event.timestamp);
-    shared_.accent.modifiersChanged(event.modifiers);
-    showHeldModifiers();
     WordSuggestions& suggestions = shared_.suggestions;
+    if (const std::optional<WaitingAccent> dropped = shared_.accent.modifiersChanged(event.modifiers);
+        dropped && suggestions.client() == &client_) {
+        suggestions.perform([&suggestions, &dropped] { suggestions.document().insertText(dropped->accent); });
+    }
+    showHeldModifiers();
     if (suggestions.client() != nullptr && suggestions.areShown()) {
         suggestions.offered().publish(suggestions.offered().suggestions(), std::nullopt);
         suggestions.read(WordSuggestions::rereadDelays);

@@ -37,10 +37,15 @@ void WaitingAccentHolder::keyHandled(std::optional<WaitingAccent> next) {
     clicksSeen_ = clickCount_();
 }
 
-void WaitingAccentHolder::modifiersChanged(ModifierFlags flags) {
-    if (!keepsAccent(flags)) {
-        waiting_.reset();
+std::optional<WaitingAccent> WaitingAccentHolder::modifiersChanged(ModifierFlags flags) {
+    if (keepsAccent(flags)) {
+        return std::nullopt;
     }
+    std::optional<WaitingAccent> dropped = std::exchange(waiting_, std::nullopt);
+    if (clickCount_() != clicksSeen_) {
+        dropped.reset();
+    }
+    return dropped;
 }
 
 void WaitingAccentHolder::activated() {

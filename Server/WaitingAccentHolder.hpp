@@ -25,8 +25,10 @@ public:
     [[nodiscard]] bool swallows(bool isRepeat) const;
     // After a key-down the keystroke handled: the accent it leaves, counted from now.
     void keyHandled(std::optional<WaitingAccent> next);
-    // A modifier change keeps the accent only in Latin mode without Control or Command.
-    void modifiersChanged(ModifierFlags flags);
+    // A modifier change keeps the accent only in Latin mode without Control or Command. It gives the accent
+    // it drops, for the caller to type on its own rather than lose; none when a click may have moved the
+    // caret since.
+    [[nodiscard]] std::optional<WaitingAccent> modifiersChanged(ModifierFlags flags);
     // Activation for a client starts afresh.
     void activated();
 

@@ -19,7 +19,7 @@ struct InputKeyEvent {
 
     Kind kind = Kind::keyDown;
     // None for a modifier change and for keys that have no Mac counterpart (function keys, the keypad).
-    std::optional<std::uint16_t> keyCode;
+    std::optional<std::uint16_t> keyCode = std::nullopt;
     ModifierFlags modifiers = 0;
     bool onISOKeyboard = false;
     // A second press of the key without a release between: the keyboard's auto-repeat.

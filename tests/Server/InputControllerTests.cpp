@@ -262,7 +262,7 @@ TEST(InputController, ADeadKeyHeldDownNeitherTypesNorDropsItsAccent) {
     EXPECT_EQ(fixture.client.typed(), "é");
 }
 
-TEST(InputController, ShiftKeepsAWaitingAccentInLatinTypingAndLeavingLatinTypingDropsIt) {
+TEST(InputController, ShiftKeepsAWaitingAccentInLatinTypingAndLeavingLatinTypingTypesItAlone) {
     struct Case {
         const char* name;
         ModifierFlags change;
@@ -270,7 +270,7 @@ TEST(InputController, ShiftKeepsAWaitingAccentInLatinTypingAndLeavingLatinTyping
         const char* typed;
     };
     for (const Case& c : {Case{"shift in Latin typing", latin | Modifier::shift, latin | Modifier::shift, "É"},
-                          Case{"back to the Shavian keyboard", 0, latin, "e"}}) {
+                          Case{"back to the Shavian keyboard", 0, latin, "´e"}}) {
         SCOPED_TRACE(c.name);
         ControllerFixture fixture;
         fixture.controller.activate();

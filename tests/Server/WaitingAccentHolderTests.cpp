@@ -55,11 +55,16 @@ TEST_F(WaitingAccentHolderTest, RepeatsOfTheDeadKeyAreSwallowedUntilAClick) {
     EXPECT_FALSE(holder_.swallows(true));
 }
 
-TEST_F(WaitingAccentHolderTest, ReleasingOptionKeepsTheAccentReleasingCapsLockDropsIt) {
+TEST_F(WaitingAccentHolderTest, ReleasingOptionKeepsTheAccentReleasingCapsLockHandsItOverToBeTyped) {
     holder_.keyHandled(acute);
-    holder_.modifiersChanged(Modifier::capsLock);
+    EXPECT_FALSE(holder_.modifiersChanged(Modifier::capsLock));
     EXPECT_EQ(holder_.waiting(), acute);
-    holder_.modifiersChanged(0);
+    EXPECT_EQ(holder_.modifiersChanged(0), acute);
+    EXPECT_FALSE(holder_.waiting());
+    // After a click the caret may stand elsewhere: the accent goes without being typed.
+    holder_.keyHandled(acute);
+    ++clicks_;
+    EXPECT_FALSE(holder_.modifiersChanged(Modifier::capsLock | Modifier::command));
     EXPECT_FALSE(holder_.waiting());
     holder_.keyHandled(acute);
     holder_.activated();
