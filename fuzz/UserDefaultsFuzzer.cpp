@@ -12,7 +12,7 @@
 
 namespace {
 
-using velk::UserDefaultsFile::Values;
+using Values = velk::UserDefaultsFile::Values;
 
 // The values once written and read back.
 Values throughTheFile(const Values& values) {
