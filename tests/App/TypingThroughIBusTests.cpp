@@ -227,18 +227,11 @@ private:
     EXPECT_TRUE((entry).shows(expected)) << "the field holds \"" << (entry).text() << "\""
 
 TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
-    for (const char* program : {"Xvfb", "ibus-daemon", "xdotool", "/usr/bin/python3"}) {
-        ASSERT_TRUE(testing::onPath(program)) << program << " is missing: scripts/setup installs it";
-    }
-    ASSERT_TRUE(std::filesystem::exists("/usr/lib/x86_64-linux-gnu/gtk-3.0/3.0.0/immodules/im-ibus.so"))
-        << "GTK's IBus input module is missing: scripts/setup installs ibus-gtk3";
+    ASSERT_EQ(testing::missingRealSessionTool(), "");
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     {
         testing::VirtualDisplay display;
-        const char* earlierDisplay = std::getenv("DISPLAY");
-        const std::optional<std::string> restoredDisplay =
-            earlierDisplay ? std::optional<std::string>(earlierDisplay) : std::nullopt;
-        setenv("DISPLAY", display.name().c_str(), 1);
+        testing::DisplayInUse displayInUse(display.name());
         testing::TemporaryDirectory folder;
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
         IBusBus* bus = ibus_bus_new();
@@ -311,11 +304,6 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         daemon.stop();
         EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
         g_object_unref(bus);
-        if (restoredDisplay) {
-            setenv("DISPLAY", restoredDisplay->c_str(), 1);
-        } else {
-            unsetenv("DISPLAY");
-        }
     }
     // The engine the daemon left is this process's to reap once it ends.
     runUntil(

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,6 +63,42 @@ inline bool onPath(const std::string& program) {
     g_free(found);
     return found != nullptr;
 }
+
+// What a test typing through the real stack needs that scripts/setup installs; empty when all is there.
+inline std::string missingRealSessionTool() {
+    for (const char* program : {"Xvfb", "ibus-daemon", "xdotool", "/usr/bin/python3"}) {
+        if (!onPath(program)) return std::string(program) + " is missing: scripts/setup installs it";
+    }
+    if (runToEnd({"/usr/bin/python3", "-c",
+                  "import gi; gi.require_version('Gtk', '3.0'); from gi.repository import Gtk"}) != 0) {
+        return "GTK 3 for Python is missing: scripts/setup installs python3-gi and gir1.2-gtk-3.0";
+    }
+    if (!std::filesystem::exists("/usr/lib/x86_64-linux-gnu/gtk-3.0/3.0.0/immodules/im-ibus.so")) {
+        return "GTK's IBus input module is missing: scripts/setup installs ibus-gtk3";
+    }
+    return {};
+}
+
+// Points DISPLAY at the test's own display while it lives, then back at what it named before.
+class DisplayInUse {
+public:
+    explicit DisplayInUse(const std::string& name) {
+        if (const char* earlier = std::getenv("DISPLAY")) earlier_ = earlier;
+        setenv("DISPLAY", name.c_str(), 1);
+    }
+    DisplayInUse(const DisplayInUse&) = delete;
+    DisplayInUse& operator=(const DisplayInUse&) = delete;
+    ~DisplayInUse() {
+        if (earlier_) {
+            setenv("DISPLAY", earlier_->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+    }
+
+private:
+    std::optional<std::string> earlier_;
+};
 
 inline std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file);

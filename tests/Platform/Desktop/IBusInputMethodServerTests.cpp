@@ -30,6 +30,8 @@ namespace {
 using testing::childrenOfThisProcess;
 using testing::chooseEngine;
 using testing::contents;
+using testing::DisplayInUse;
+using testing::missingRealSessionTool;
 using testing::onPath;
 using testing::runToEnd;
 using testing::runUntil;
@@ -112,23 +114,12 @@ constexpr const char* componentName = "io.tarvo.VelkKeys";
 constexpr const char* engineName = "velk-keys";
 
 TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOrderTyped) {
-    for (const char* program : {"Xvfb", "ibus-daemon", "xdotool", "/usr/bin/python3"}) {
-        ASSERT_TRUE(onPath(program)) << program << " is missing: scripts/setup installs it";
-    }
-    ASSERT_EQ(runToEnd({"/usr/bin/python3", "-c",
-                        "import gi; gi.require_version('Gtk', '3.0'); from gi.repository import Gtk"}),
-              0)
-        << "GTK 3 for Python is missing: scripts/setup installs python3-gi and gir1.2-gtk-3.0";
-    ASSERT_TRUE(std::filesystem::exists("/usr/lib/x86_64-linux-gnu/gtk-3.0/3.0.0/immodules/im-ibus.so"))
-        << "GTK's IBus input module is missing: scripts/setup installs ibus-gtk3";
+    ASSERT_EQ(missingRealSessionTool(), "");
     // Whatever the daemon or the client leaves running is handed to this process, so the end can tell.
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     {
         testing::VirtualDisplay display;
-        const char* earlierDisplay = std::getenv("DISPLAY");
-        const std::optional<std::string> restoredDisplay =
-            earlierDisplay ? std::optional<std::string>(earlierDisplay) : std::nullopt;
-        setenv("DISPLAY", display.name().c_str(), 1);
+        DisplayInUse displayInUse(display.name());
         testing::PrivateIBusDaemon daemon({VELK_IBUS_COMPONENT});
         Record record;
         bool disconnected = false;
@@ -182,11 +173,6 @@ TEST(IBusInputMethodServer, ARealClientGetsTheHandlersTextAndDeclinedKeysInTheOr
         EXPECT_TRUE(runUntil([&] { return disconnected; })) << "the end of the daemon's bus went unnoticed";
         g_object_unref(bus);
         server.reset();
-        if (restoredDisplay) {
-            setenv("DISPLAY", restoredDisplay->c_str(), 1);
-        } else {
-            unsetenv("DISPLAY");
-        }
     }
     runUntil([] { return childrenOfThisProcess().empty(); }, 3000);
     const std::vector<pid_t> left = childrenOfThisProcess();
