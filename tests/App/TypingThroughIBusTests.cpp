@@ -291,7 +291,10 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
             percentile(times.declined, 99));
         std::printf("[ measured ] start to first key %.0f ms; engine resident memory %.1f MB\n", firstKey * 1000,
                     megabytes);
+#ifndef __SANITIZE_ADDRESS__
+        // The sanitizers slow the start itself several times over; the figure still shows there.
         EXPECT_LT(firstKey, 0.3) << "the first key waited for the word data";
+#endif
 
         // The client going away leaves the engine serving the next one.
         entry->close();
