@@ -46,7 +46,6 @@ std::optional<std::u16string> IBusInputEngine::text(Range range) const {
 }
 
 bool IBusInputEngine::insertText(std::string_view text, std::optional<Range> replacing) {
-    bool sent = false;
     if (replacing && (replacing->length > 0 || reportsSurroundingText())) {
         const std::optional<SurroundingText::Deletion> deletion =
             reportsSurroundingText() ? surrounding_->deletion(*replacing) : std::nullopt;
@@ -58,15 +57,12 @@ bool IBusInputEngine::insertText(std::string_view text, std::optional<Range> rep
         }
         if (deletion->count > 0) {
             ibus_engine_delete_surrounding_text(engine_, deletion->offset, deletion->count);
-            sent = true;
         }
     }
     if (!text.empty()) {
         const std::string copy(text);
         ibus_engine_commit_text(engine_, ibus_text_new_from_string(copy.c_str()));
-        sent = true;
     }
-    committedDuringKey_ = committedDuringKey_ || sent;
     return true;
 }
 
@@ -102,15 +98,14 @@ gboolean IBusInputEngine::onProcessKeyEvent(IBusEngine*, guint keyval, guint key
     const std::optional<InputKeyEvent> event =
         engine.translator_.translate(keyval, keycode, state, engine.isISOKeyboard_ && engine.isISOKeyboard_());
     if (!event) return FALSE;
-    engine.committedDuringKey_ = false;
     const bool consumed = engine.handler_->handleKey(*event);
-    const bool committed = std::exchange(engine.committedDuringKey_, false);
     if (consumed) return TRUE;
-    // A key returned unhandled to a client that processes keys asynchronously may overtake the commit made
-    // for it; forwarded, it follows the commit. Clients that process keys synchronously ask not to have
-    // keys forwarded in place of an answer.
+    // A key returned unhandled to a client that processes keys asynchronously travels apart from commits:
+    // it may overtake the commit made for it, or be overtaken by the next key's. Forwarded, it keeps its
+    // place among them. Clients that process keys synchronously ask not to have keys forwarded in place of
+    // an answer.
     const bool synchronous = (engine.engine_->client_capabilities & IBUS_CAP_SYNC_PROCESS_KEY) != 0;
-    if (committed && !synchronous && event->kind == InputKeyEvent::Kind::keyDown) {
+    if (!synchronous && event->kind == InputKeyEvent::Kind::keyDown) {
         ibus_engine_forward_key_event(engine.engine_, keyval, keycode, state);
         return TRUE;
     }

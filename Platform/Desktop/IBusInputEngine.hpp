@@ -60,8 +60,6 @@ private:
     bool disabled_ = false;
     bool active_ = false;
     bool secure_ = false;
-    // Set while a key is being handled, once something was committed for it.
-    bool committedDuringKey_ = false;
     std::optional<SurroundingText> surrounding_;
     std::optional<CaretRectangle> caret_;
     InputMenu menu_;

@@ -23,10 +23,11 @@ struct CaretRectangle {
 // Main thread only. Positions and lengths are UTF-16 units counted from the start of the text window the
 // client last reported. What it reports may lag behind what it was sent: IBus delivers both asynchronously.
 //
-// Order of edits and passed-back keys: IBus may deliver a key handed back unhandled before a commit made
-// for the same key. So a key the handler declines after committing during it is forwarded to the client
-// behind the commit rather than handed back; a key that itself types text (a space after a correction)
-// should be committed with the edit as one text instead of being declined.
+// Order of edits and passed-back keys: IBus delivers a key handed back unhandled apart from commits, so it
+// may overtake the commit made for the same key or fall behind the next key's. So a key the handler
+// declines is forwarded to a client that processes keys asynchronously, in its place among the commits; a
+// key that itself types text (a space after a correction) should be committed with the edit as one text
+// instead of being declined.
 class InputMethodClient {
 public:
     using Range = SurroundingText::Range;

@@ -314,12 +314,13 @@ TEST(IBusInputMethodServer, AContextGetsTheMenuCommitsAndForwardedKeysAndItsStat
     // A key declined after a commit comes back forwarded behind the commit, not as the answer.
     EXPECT_EQ(press(IBUS_KEY_b, 48, 3), true);
     EXPECT_EQ(received, (std::vector<std::string>{"𐑨", "𐑚", "key " + std::to_string(IBUS_KEY_b)}));
-    // A key declined with nothing committed is the answer.
-    EXPECT_EQ(press(IBUS_KEY_x, 45, 3), false);
+    // A key declined with nothing committed is forwarded too, so the next key's commit cannot overtake it.
+    EXPECT_EQ(press(IBUS_KEY_x, 45, 4), true);
     // A client that processes keys synchronously is not sent forwarded keys.
     ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_PROPERTY | IBUS_CAP_SYNC_PROCESS_KEY);
-    EXPECT_EQ(press(IBUS_KEY_b, 48, 4), false);
-    EXPECT_EQ(received, (std::vector<std::string>{"𐑨", "𐑚", "key " + std::to_string(IBUS_KEY_b), "𐑚"}));
+    EXPECT_EQ(press(IBUS_KEY_b, 48, 5), false);
+    EXPECT_EQ(received, (std::vector<std::string>{"𐑨", "𐑚", "key " + std::to_string(IBUS_KEY_b),
+                                                  "key " + std::to_string(IBUS_KEY_x), "𐑚"}));
 
     const std::vector<std::string> expected{"chose layout-b checked", "caret 10,20 2x16", "secure", "reset",
                                             "reports no text"};
