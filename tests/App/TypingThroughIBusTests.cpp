@@ -149,10 +149,17 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
                          }
                      }),
                      &text);
-    ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_SURROUNDING_TEXT);
+    bool shownMenu = false;
+    g_signal_connect(context, "register-properties", G_CALLBACK(+[](IBusInputContext*, IBusPropList*, gpointer shown) {
+                         *static_cast<bool*>(shown) = true;
+                     }),
+                     &shownMenu);
+    ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_SURROUNDING_TEXT | IBUS_CAP_PROPERTY);
     ibus_input_context_focus_in(context);
     ibus_input_context_set_surrounding_text(context, ibus_text_new_from_static_string(""), 0, 0);
     ibus_input_context_set_engine(context, "velk-keys");
+    // The engine shows its menu once it serves the context.
+    EXPECT_TRUE(runUntil([&] { return shownMenu; }, 5000)) << "the engine did not take the timing context";
     const auto send = [&](guint keyval, guint keycode, guint state) {
         std::optional<bool> answered;
         const auto sent = std::chrono::steady_clock::now();
@@ -183,7 +190,7 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
         for (const auto& [keyval, keycode] : keys) press(keyval, keycode, times.typing);
         press(IBUS_KEY_F5, 63, times.declined);
     }
-    EXPECT_NE(text.committed.find("𐑐𐑰𐑐𐑩𐑤 𐑐𐑰𐑐𐑩𐑤 "), std::string::npos) << "typed \"" << text.committed << "\"";
+    EXPECT_EQ(text.committed.rfind("𐑐𐑰𐑐𐑩𐑤 𐑐𐑰𐑐𐑩𐑤 ", 0), 0U) << "typed \"" << text.committed << "\"";
     ibus_input_context_focus_out(context);
     g_object_unref(context);
     std::sort(times.typing.begin(), times.typing.end());
