@@ -15,6 +15,7 @@
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/CharacterNeighbors.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
 #include "Wordmend/ResourceLoading.hpp"
 #include "Wordmend/SpellingCorrection.hpp"
 #include "Wordmend/SpellingCorrectionRule.hpp"
@@ -29,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velk {
@@ -119,7 +121,25 @@ private:
         std::vector<SpellingCorrectionRule> rules;
         double lengthPenaltyExponent = 2.0;
         CharacterNeighbors reachableLigatures;
+        // The first words of the reading of every one-character query the trie's words begin with.
+        std::map<std::string, CorrectionSearch::RankedCorrections, std::less<>> shortReadings;
+
+        // A ranker whose short readings are read; takes as long as reading some dozens of queries.
+        [[nodiscard]] static std::shared_ptr<const Ranker> make(DictionaryDirection direction,
+                                                                std::shared_ptr<const AutocompleteTrie> trie,
+                                                                std::vector<SpellingCorrectionRule> rules,
+                                                                CharacterNeighbors reachableLigatures);
+        // The trie's ranked words for the normalised query, the first `needed` of them when given.
+        [[nodiscard]] CorrectionSearch::RankedCorrections reading(std::string_view typed,
+                                                                  std::optional<std::size_t> needed) const;
     };
+
+    // Per candidate of one search: its normal form, and whether that is a headword the search may list.
+    struct Admission {
+        std::string normal;
+        bool isListed = false;
+    };
+    using Admissions = std::unordered_map<const SpellingCorrection*, Admission>;
 
     struct Selection {
         UserSettings::Dictionary dictionary = UserSettings::Dictionary::shavianBritish;
@@ -153,10 +173,11 @@ private:
 
     // The direction's data while ready.
     [[nodiscard]] std::shared_ptr<const DirectionData> data(DictionaryDirection direction) const;
-    [[nodiscard]] std::vector<SpellingCorrection> topIndexed(const std::vector<SpellingCorrection>& candidates,
-                                                             std::size_t limit, DictionaryDirection direction,
-                                                             std::string_view typed,
-                                                             const DictionaryIndexTable& index) const;
+    // The first `limit` candidates, in order, whose normal forms are distinct listed headwords; admissions
+    // made for earlier candidates of the same search are reused.
+    [[nodiscard]] std::vector<const SpellingCorrection*> topIndexed(
+        const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, DictionaryDirection direction,
+        std::string_view typed, const DictionaryIndexTable& index, Admissions& admissions) const;
     [[nodiscard]] static bool isRedundantPossessive(const DictionaryIndexTable& index, std::string_view word,
                                                     std::size_t position);
     [[nodiscard]] static bool isRedundantVariant(const DictionaryIndexTable& index, std::string_view word,
