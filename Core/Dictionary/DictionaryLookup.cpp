@@ -27,6 +27,9 @@ constexpr double rankerLengthPenaltyExponent = 2.0;
 constexpr std::size_t firstReadingShare = 4;
 // How many of the trie's best words a stored reading keeps: the first reading of up to 64 results.
 constexpr std::size_t storedReadingLength = 256;
+// Queries this long are read with the most edits, and the first words of such a reading are seldom enough
+// headwords; reading them whole at once saves walking the trie twice.
+constexpr int wholeReadingLength = 8;
 
 // The trie keeps its own handle on the loader; the lookup's stays shared with the host.
 class SharedResources final : public ResourceLoading {
@@ -322,6 +325,9 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
     if (stored != ranker->shortReadings.end()) {
         listed = &stored->second;
         isWhole = stored->second.corrections.size() < storedReadingLength;
+    } else if (typedCount >= wholeReadingLength) {
+        read = ranker->reading(typed, std::nullopt);
+        isWhole = true;
     } else {
         const std::size_t firstReading = wanted * firstReadingShare;
         read = ranker->reading(typed, firstReading);
