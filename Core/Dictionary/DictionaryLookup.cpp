@@ -14,6 +14,8 @@
 #include "Wordmend/TrieSelection.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <set>
 #include <unordered_set>
@@ -30,6 +32,7 @@ constexpr std::size_t storedReadingLength = 256;
 // Queries this long are read with the most edits, and the first words of such a reading are seldom enough
 // headwords; reading them whole at once saves walking the trie twice.
 constexpr int wholeReadingLength = 8;
+constexpr std::uint32_t emptyHeadwordSlot = UINT32_MAX;
 
 // The trie keeps its own handle on the loader; the lookup's stays shared with the host.
 class SharedResources final : public ResourceLoading {
@@ -132,7 +135,45 @@ DictionaryLookup::DirectionData DictionaryLookup::DirectionData::open(Dictionary
                                std::string(direction.entryKeyPrefix()));
     const std::filesystem::path model = find(direction.modelResourceName(dialect), "json");
     const std::filesystem::path offsets = find(direction.modelOffsetsResourceName(dialect), "bin");
-    return {std::move(index), FlatJSONObjectFile(model, offsets)};
+    return {std::move(index), FlatJSONObjectFile(model, offsets), {}};
+}
+
+void DictionaryLookup::DirectionData::hashHeadwords() {
+    const std::size_t count = index.wordCount();
+    headwordSlots.assign(std::bit_ceil(std::max<std::size_t>(count * 2, 2)), emptyHeadwordSlot);
+    const std::size_t mask = headwordSlots.size() - 1;
+    for (std::size_t position = 0; position < count; ++position) {
+        const std::optional<std::string_view> word = index.wordBytes(position);
+        if (!word) {
+            continue;
+        }
+        // A word listed twice keeps its first position, as the index's own search gives.
+        for (std::size_t slot = std::hash<std::string_view>{}(*word) & mask;; slot = (slot + 1) & mask) {
+            if (headwordSlots[slot] == emptyHeadwordSlot) {
+                headwordSlots[slot] = static_cast<std::uint32_t>(position);
+                break;
+            }
+            if (index.wordBytes(headwordSlots[slot]) == word) {
+                break;
+            }
+        }
+    }
+}
+
+std::optional<std::size_t> DictionaryLookup::DirectionData::headwordPosition(std::string_view word) const {
+    if (headwordSlots.empty()) {
+        return index.position(word);
+    }
+    const std::size_t mask = headwordSlots.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>{}(word)&mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t position = headwordSlots[slot];
+        if (position == emptyHeadwordSlot) {
+            return std::nullopt;
+        }
+        if (index.wordBytes(position) == word) {
+            return position;
+        }
+    }
 }
 
 void DictionaryLookup::load(const LoadPlan& plan) {
@@ -141,8 +182,9 @@ void DictionaryLookup::load(const LoadPlan& plan) {
     if (plan.reloadsIndexes) {
         std::map<DictionaryDirection::Case, std::shared_ptr<const DirectionData>> loaded;
         for (const DictionaryDirection direction : DictionaryDirection::allCases) {
-            loaded[direction.value()] =
-                std::make_shared<const DirectionData>(DirectionData::open(direction, dialect, *resources_));
+            auto opened = std::make_shared<DirectionData>(DirectionData::open(direction, dialect, *resources_));
+            opened->hashHeadwords();
+            loaded[direction.value()] = std::move(opened);
         }
         {
             const std::scoped_lock lock(mutex_);
@@ -287,7 +329,7 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
     };
 
     std::optional<SpellingCorrection> seed;
-    if (index.position(typed) && !ranker->trie->wordNodeIndex(typed)) {
+    if (data->headwordPosition(typed) && !ranker->trie->wordNodeIndex(typed)) {
         seed = unedited(typed);
     }
     // Candidates are passed around by address: copying the trie's words would cost more than ranking them.
@@ -335,12 +377,12 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
     }
     Admissions admissions;
     std::vector<const SpellingCorrection*> first =
-        topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, index, admissions);
+        topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, *data, admissions);
     if (first.size() < wanted && !isWhole) {
         read = ranker->reading(typed, std::nullopt);
         listed = &read;
         admissions.clear();
-        first = topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, index, admissions);
+        first = topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, *data, admissions);
     }
     const double floor = unedited(typed).score;
     if (first.size() == wanted && first.back()->score > floor) {
@@ -373,7 +415,7 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
                        [](const SpellingCorrection* lhs, const SpellingCorrection* rhs) {
                            return SpellingCorrection::ranksAhead(*lhs, *rhs);
                        });
-    return words(topIndexed(seeded(std::move(widened)), wanted, direction, typed, index, admissions));
+    return words(topIndexed(seeded(std::move(widened)), wanted, direction, typed, *data, admissions));
 }
 
 CorrectionSearch::RankedCorrections DictionaryLookup::Ranker::reading(std::string_view typed,
@@ -384,7 +426,7 @@ CorrectionSearch::RankedCorrections DictionaryLookup::Ranker::reading(std::strin
 
 std::vector<const SpellingCorrection*> DictionaryLookup::topIndexed(
     const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, DictionaryDirection direction,
-    std::string_view typed, const DictionaryIndexTable& index, Admissions& admissions) const {
+    std::string_view typed, const DirectionData& data, Admissions& admissions) const {
     const bool keepsPossessives = typed.find('\'') != std::string_view::npos;
     std::unordered_set<std::string_view> seen;
     std::vector<const SpellingCorrection*> kept;
@@ -395,9 +437,10 @@ std::vector<const SpellingCorrection*> DictionaryLookup::topIndexed(
         auto [admission, isNew] = admissions.try_emplace(candidate);
         if (isNew) {
             admission->second.normal = direction.normalizedQuery(candidate->word);
-            const std::optional<std::size_t> position = index.position(admission->second.normal);
+            const std::optional<std::size_t> position = data.headwordPosition(admission->second.normal);
             admission->second.isListed =
-                position && (keepsPossessives || !isRedundantPossessive(index, admission->second.normal, *position));
+                position &&
+                (keepsPossessives || !isRedundantPossessive(data.index, admission->second.normal, *position));
         }
         if (!seen.insert(admission->second.normal).second || !admission->second.isListed) {
             continue;

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -108,11 +109,18 @@ public:
     struct DirectionData {
         DictionaryIndexTable index;
         FlatJSONObjectFile model;
+        // The index's positions, open-addressed by word hash, for the many exact reads of a search; empty
+        // until `hashHeadwords()`.
+        std::vector<std::uint32_t> headwordSlots;
 
         // Finds the three files of the direction and dialect ("gb", "us") and opens them; throws
         // DictionaryError::resourceNotFound naming the first missing file, and the readers' errors.
         [[nodiscard]] static DirectionData open(DictionaryDirection direction, std::string_view dialect,
                                                 const ResourceLoading& resources);
+        // Fills the headword slots: one pass over the index, a few bytes a word.
+        void hashHeadwords();
+        // The index position of the word exactly as passed, through the slots once they are filled.
+        [[nodiscard]] std::optional<std::size_t> headwordPosition(std::string_view word) const;
     };
 
 private:
@@ -177,7 +185,7 @@ private:
     // made for earlier candidates of the same search are reused.
     [[nodiscard]] std::vector<const SpellingCorrection*> topIndexed(
         const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, DictionaryDirection direction,
-        std::string_view typed, const DictionaryIndexTable& index, Admissions& admissions) const;
+        std::string_view typed, const DirectionData& data, Admissions& admissions) const;
     [[nodiscard]] static bool isRedundantPossessive(const DictionaryIndexTable& index, std::string_view word,
                                                     std::size_t position);
     [[nodiscard]] static bool isRedundantVariant(const DictionaryIndexTable& index, std::string_view word,
