@@ -34,6 +34,11 @@ constexpr std::size_t storedReadingLength = 256;
 constexpr int wholeReadingLength = 8;
 constexpr std::uint32_t emptyHeadwordSlot = UINT32_MAX;
 
+// Where a word's probe through the headword slots starts; the slot count is a power of two.
+[[nodiscard]] std::size_t firstSlot(std::string_view word, std::size_t mask) {
+    return std::hash<std::string_view>{}(word)&mask;
+}
+
 // The trie keeps its own handle on the loader; the lookup's stays shared with the host.
 class SharedResources final : public ResourceLoading {
 public:
@@ -148,7 +153,7 @@ void DictionaryLookup::DirectionData::hashHeadwords() {
             continue;
         }
         // A word listed twice keeps its first position, as the index's own search gives.
-        for (std::size_t slot = std::hash<std::string_view>{}(*word) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = firstSlot(*word, mask);; slot = (slot + 1) & mask) {
             if (headwordSlots[slot] == emptyHeadwordSlot) {
                 headwordSlots[slot] = static_cast<std::uint32_t>(position);
                 break;
@@ -165,7 +170,7 @@ std::optional<std::size_t> DictionaryLookup::DirectionData::headwordPosition(std
         return index.position(word);
     }
     const std::size_t mask = headwordSlots.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(word)&mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = firstSlot(word, mask);; slot = (slot + 1) & mask) {
         const std::uint32_t position = headwordSlots[slot];
         if (position == emptyHeadwordSlot) {
             return std::nullopt;
