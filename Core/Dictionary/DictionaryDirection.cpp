@@ -4,6 +4,8 @@
 #include "Platform/Foundation/Text.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 
+#include <algorithm>
+
 namespace velk {
 namespace {
 
@@ -59,6 +61,17 @@ DictionaryDirection::Script DictionaryDirection::queryScript() const {
 }
 
 std::string DictionaryDirection::normalizedQuery(std::string_view text) const {
+    // Search normalises every word it ranks, and nearly all of them are plain ASCII: no apostrophe to fold,
+    // and lower-casing is byte by byte.
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        std::string normal(text);
+        if (value_ == englishToShavian) {
+            std::ranges::transform(normal, normal.begin(), [](char byte) {
+                return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+            });
+        }
+        return normal;
+    }
     std::string folded = AutocompleteTrie::foldingApostrophes(text);
     return value_ == englishToShavian ? text::lowercased(folded) : folded;
 }

@@ -10,9 +10,12 @@
 #include "Wordmend/LatinCorrectionRules.hpp"
 #include "Wordmend/ShavianCharacters.hpp"
 #include "Wordmend/SpellingCorrectionRules.hpp"
+#include "Wordmend/TrieAlphabet.hpp"
 #include "Wordmend/TrieSelection.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <set>
 #include <unordered_set>
@@ -24,6 +27,17 @@ namespace {
 constexpr double rankerLengthPenaltyExponent = 2.0;
 // How many of the trie's best words, per result asked for, are ranked before the rest.
 constexpr std::size_t firstReadingShare = 4;
+// How many of the trie's best words a stored reading keeps: the first reading of up to 64 results.
+constexpr std::size_t storedReadingLength = 256;
+// Queries this long are read with the most edits, and the first words of such a reading are seldom enough
+// headwords; reading them whole at once saves walking the trie twice.
+constexpr int wholeReadingLength = 8;
+constexpr std::uint32_t emptyHeadwordSlot = UINT32_MAX;
+
+// Where a word's probe through the headword slots starts; the slot count is a power of two.
+[[nodiscard]] std::size_t firstSlot(std::string_view word, std::size_t mask) {
+    return std::hash<std::string_view>{}(word)&mask;
+}
 
 // The trie keeps its own handle on the loader; the lookup's stays shared with the host.
 class SharedResources final : public ResourceLoading {
@@ -126,7 +140,45 @@ DictionaryLookup::DirectionData DictionaryLookup::DirectionData::open(Dictionary
                                std::string(direction.entryKeyPrefix()));
     const std::filesystem::path model = find(direction.modelResourceName(dialect), "json");
     const std::filesystem::path offsets = find(direction.modelOffsetsResourceName(dialect), "bin");
-    return {std::move(index), FlatJSONObjectFile(model, offsets)};
+    return {std::move(index), FlatJSONObjectFile(model, offsets), {}};
+}
+
+void DictionaryLookup::DirectionData::hashHeadwords() {
+    const std::size_t count = index.wordCount();
+    headwordSlots.assign(std::bit_ceil(std::max<std::size_t>(count * 2, 2)), emptyHeadwordSlot);
+    const std::size_t mask = headwordSlots.size() - 1;
+    for (std::size_t position = 0; position < count; ++position) {
+        const std::optional<std::string_view> word = index.wordBytes(position);
+        if (!word) {
+            continue;
+        }
+        // A word listed twice keeps its first position, as the index's own search gives.
+        for (std::size_t slot = firstSlot(*word, mask);; slot = (slot + 1) & mask) {
+            if (headwordSlots[slot] == emptyHeadwordSlot) {
+                headwordSlots[slot] = static_cast<std::uint32_t>(position);
+                break;
+            }
+            if (index.wordBytes(headwordSlots[slot]) == word) {
+                break;
+            }
+        }
+    }
+}
+
+std::optional<std::size_t> DictionaryLookup::DirectionData::headwordPosition(std::string_view word) const {
+    if (headwordSlots.empty()) {
+        return index.position(word);
+    }
+    const std::size_t mask = headwordSlots.size() - 1;
+    for (std::size_t slot = firstSlot(word, mask);; slot = (slot + 1) & mask) {
+        const std::uint32_t position = headwordSlots[slot];
+        if (position == emptyHeadwordSlot) {
+            return std::nullopt;
+        }
+        if (index.wordBytes(position) == word) {
+            return position;
+        }
+    }
 }
 
 void DictionaryLookup::load(const LoadPlan& plan) {
@@ -135,8 +187,9 @@ void DictionaryLookup::load(const LoadPlan& plan) {
     if (plan.reloadsIndexes) {
         std::map<DictionaryDirection::Case, std::shared_ptr<const DirectionData>> loaded;
         for (const DictionaryDirection direction : DictionaryDirection::allCases) {
-            loaded[direction.value()] =
-                std::make_shared<const DirectionData>(DirectionData::open(direction, dialect, *resources_));
+            auto opened = std::make_shared<DirectionData>(DirectionData::open(direction, dialect, *resources_));
+            opened->hashHeadwords();
+            loaded[direction.value()] = std::move(opened);
         }
         {
             const std::scoped_lock lock(mutex_);
@@ -153,16 +206,16 @@ void DictionaryLookup::load(const LoadPlan& plan) {
     const SelectedShavianLayout layout =
         SelectedShavianLayout::load(selection.layout, nullptr, customLayouts_, logger_);
     std::map<DictionaryDirection::Case, std::shared_ptr<const Ranker>> built;
-    built[DictionaryDirection::shavianToEnglish] = std::make_shared<const Ranker>(
-        Ranker{queryTrie(DictionaryDirection::shavianToEnglish, selection.dictionary, resources_),
-               SpellingCorrectionRules::directedRules(), rankerLengthPenaltyExponent,
-               LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures())});
+    built[DictionaryDirection::shavianToEnglish] =
+        Ranker::make(DictionaryDirection::shavianToEnglish,
+                     queryTrie(DictionaryDirection::shavianToEnglish, selection.dictionary, resources_),
+                     SpellingCorrectionRules::directedRules(),
+                     LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures()));
     if (plan.buildsLatinRanker) {
-        built[DictionaryDirection::englishToShavian] = std::make_shared<const Ranker>(
-            Ranker{queryTrie(DictionaryDirection::englishToShavian, selection.dictionary, resources_),
-                   LatinCorrectionRules::directedRules(),
-                   rankerLengthPenaltyExponent,
-                   {}});
+        built[DictionaryDirection::englishToShavian] =
+            Ranker::make(DictionaryDirection::englishToShavian,
+                         queryTrie(DictionaryDirection::englishToShavian, selection.dictionary, resources_),
+                         LatinCorrectionRules::directedRules(), {});
     }
     {
         const std::scoped_lock lock(mutex_);
@@ -174,6 +227,26 @@ void DictionaryLookup::load(const LoadPlan& plan) {
         }
     }
     logger_->info("Dictionary searchable (shavian-" + dialect + ", " + layoutName(selection.layout) + ")");
+}
+
+std::shared_ptr<const DictionaryLookup::Ranker> DictionaryLookup::Ranker::make(
+    DictionaryDirection direction, std::shared_ptr<const AutocompleteTrie> trie,
+    std::vector<SpellingCorrectionRule> rules, CharacterNeighbors reachableLigatures) {
+    auto ranker = std::make_shared<Ranker>(
+        Ranker{std::move(trie), std::move(rules), rankerLengthPenaltyExponent, std::move(reachableLigatures), {}});
+    // A query of one character reads nearly every word below it, so the first characters of the trie's
+    // words are read once here rather than on every keystroke.
+    for (const std::uint32_t child : ranker->trie->children(AutocompleteTrie::rootIndex)) {
+        if (ranker->trie->isGraftRoot(child)) {
+            continue;
+        }
+        std::string typed = direction.normalizedQuery(TrieAlphabet::characterUTF8(ranker->trie->node(child).code));
+        if (!typed.empty() && !ranker->shortReadings.contains(typed)) {
+            CorrectionSearch::RankedCorrections read = ranker->reading(typed, storedReadingLength);
+            ranker->shortReadings.emplace(std::move(typed), std::move(read));
+        }
+    }
+    return ranker;
 }
 
 void DictionaryLookup::fail(const LoadPlan& plan, const std::exception_ptr& error) const {
@@ -260,50 +333,71 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
         return SpellingCorrection::unedited(std::move(word), 0, typedCount, exponent);
     };
 
-    std::vector<SpellingCorrection> seed;
-    if (index.position(typed) && !ranker->trie->wordNodeIndex(typed)) {
-        seed.push_back(unedited(typed));
+    std::optional<SpellingCorrection> seed;
+    if (data->headwordPosition(typed) && !ranker->trie->wordNodeIndex(typed)) {
+        seed = unedited(typed);
     }
-    const auto words = [](const std::vector<SpellingCorrection>& kept) {
+    // Candidates are passed around by address: copying the trie's words would cost more than ranking them.
+    const auto pointing = [](const std::vector<SpellingCorrection>& listed) {
+        std::vector<const SpellingCorrection*> candidates;
+        candidates.reserve(listed.size());
+        for (const SpellingCorrection& candidate : listed) {
+            candidates.push_back(&candidate);
+        }
+        return candidates;
+    };
+    const auto seeded = [&](std::vector<const SpellingCorrection*> listed) {
+        if (seed) {
+            listed.insert(listed.begin(), &*seed);
+        }
+        return listed;
+    };
+    const auto words = [](const std::vector<const SpellingCorrection*>& kept) {
         std::vector<std::string> found;
         found.reserve(kept.size());
-        for (const SpellingCorrection& candidate : kept) {
-            found.push_back(candidate.word);
+        for (const SpellingCorrection* candidate : kept) {
+            found.push_back(candidate->word);
         }
         return found;
     };
-    const auto seeded = [&](const std::vector<SpellingCorrection>& listed) {
-        std::vector<SpellingCorrection> candidates = seed;
-        candidates.insert(candidates.end(), listed.begin(), listed.end());
-        return candidates;
-    };
-    // The trie's reading of the query, in result order. Its first few words nearly always decide the
-    // answer, and ranking only those saves most of the work; the full reading is the same list longer.
-    const CorrectionSearch searcher(*ranker->trie);
-    const auto listing = [&](std::optional<std::size_t> needed) {
-        return searcher.rankedCorrections(typed, ranker->rules, exponent, {}, ranker->reachableLigatures, {}, {},
-                                          CorrectionSearch::WalkReach::enumerating, needed);
-    };
+
+    // The trie's reading of the query, in result order; its first words nearly always decide the answer,
+    // and a reading cut short is the same list as the whole one, only shorter. Once the first words of a
+    // reading give `limit` headwords, the rest can change neither the answer nor the widening below.
     const auto wanted = static_cast<std::size_t>(limit);
-    const std::size_t firstReading = wanted * firstReadingShare;
-    const double floor = unedited(typed).score;
-    const auto fills = [&](const std::vector<SpellingCorrection>& first) {
-        return first.size() == wanted && first.back().score > floor;
-    };
-    CorrectionSearch::RankedCorrections listed = listing(firstReading);
-    std::vector<SpellingCorrection> first = topIndexed(seeded(listed.corrections), wanted, direction, typed, index);
-    if (!fills(first) && listed.corrections.size() >= firstReading) {
-        listed = listing(std::nullopt);
-        first = topIndexed(seeded(listed.corrections), wanted, direction, typed, index);
+    const auto stored = ranker->shortReadings.find(typed);
+    CorrectionSearch::RankedCorrections read;
+    const CorrectionSearch::RankedCorrections* listed = &read;
+    bool isWhole = false;
+    if (stored != ranker->shortReadings.end()) {
+        listed = &stored->second;
+        isWhole = stored->second.corrections.size() < storedReadingLength;
+    } else if (typedCount >= wholeReadingLength) {
+        read = ranker->reading(typed, std::nullopt);
+        isWhole = true;
+    } else {
+        const std::size_t firstReading = wanted * firstReadingShare;
+        read = ranker->reading(typed, firstReading);
+        isWhole = read.corrections.size() < firstReading;
     }
-    if (fills(first)) {
+    Admissions admissions;
+    std::vector<const SpellingCorrection*> first =
+        topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, *data, admissions);
+    if (first.size() < wanted && !isWhole) {
+        read = ranker->reading(typed, std::nullopt);
+        listed = &read;
+        admissions.clear();
+        first = topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, *data, admissions);
+    }
+    const double floor = unedited(typed).score;
+    if (first.size() == wanted && first.back()->score > floor) {
         return words(first);
     }
 
     // Too few good words in the trie: every headword that starts with what was typed, or with a place the
     // trie reached without an edit, competes as a word of no frequency.
     std::vector<std::string> prefixes{typed};
-    for (const std::string& prefix : listed.editFreePrefixes) {
+    for (const std::string& prefix : listed->editFreePrefixes) {
         std::string normal = direction.normalizedQuery(prefix);
         if (std::ranges::find(prefixes, normal) == prefixes.end()) {
             prefixes.push_back(std::move(normal));
@@ -321,27 +415,39 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
     }
     // The trie's words are already in result order, so merging keeps the order one sort of both would give.
     std::ranges::stable_sort(ranged, SpellingCorrection::ranksAhead);
-    std::vector<SpellingCorrection> widened = seed;
-    widened.reserve(seed.size() + listed.corrections.size() + ranged.size());
-    std::ranges::merge(listed.corrections, ranged, std::back_inserter(widened), SpellingCorrection::ranksAhead);
-    return words(topIndexed(widened, wanted, direction, typed, index));
+    std::vector<const SpellingCorrection*> widened;
+    std::ranges::merge(pointing(listed->corrections), pointing(ranged), std::back_inserter(widened),
+                       [](const SpellingCorrection* lhs, const SpellingCorrection* rhs) {
+                           return SpellingCorrection::ranksAhead(*lhs, *rhs);
+                       });
+    return words(topIndexed(seeded(std::move(widened)), wanted, direction, typed, *data, admissions));
 }
 
-std::vector<SpellingCorrection> DictionaryLookup::topIndexed(const std::vector<SpellingCorrection>& candidates,
-                                                             std::size_t limit, DictionaryDirection direction,
-                                                             std::string_view typed,
-                                                             const DictionaryIndexTable& index) const {
+CorrectionSearch::RankedCorrections DictionaryLookup::Ranker::reading(std::string_view typed,
+                                                                      std::optional<std::size_t> needed) const {
+    return CorrectionSearch(*trie).rankedCorrections(typed, rules, lengthPenaltyExponent, {}, reachableLigatures, {},
+                                                     {}, CorrectionSearch::WalkReach::enumerating, needed);
+}
+
+std::vector<const SpellingCorrection*> DictionaryLookup::topIndexed(
+    const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, DictionaryDirection direction,
+    std::string_view typed, const DirectionData& data, Admissions& admissions) const {
     const bool keepsPossessives = typed.find('\'') != std::string_view::npos;
-    std::unordered_set<std::string> seen;
-    std::vector<SpellingCorrection> kept;
-    for (const SpellingCorrection& candidate : candidates) {
+    std::unordered_set<std::string_view> seen;
+    std::vector<const SpellingCorrection*> kept;
+    for (const SpellingCorrection* candidate : candidates) {
         if (kept.size() >= limit) {
             break;
         }
-        std::string normal = direction.normalizedQuery(candidate.word);
-        const std::optional<std::size_t> position = index.position(normal);
-        if (!seen.insert(normal).second || !position ||
-            (!keepsPossessives && isRedundantPossessive(index, normal, *position))) {
+        auto [admission, isNew] = admissions.try_emplace(candidate);
+        if (isNew) {
+            admission->second.normal = direction.normalizedQuery(candidate->word);
+            const std::optional<std::size_t> position = data.headwordPosition(admission->second.normal);
+            admission->second.isListed =
+                position &&
+                (keepsPossessives || !isRedundantPossessive(data.index, admission->second.normal, *position));
+        }
+        if (!seen.insert(admission->second.normal).second || !admission->second.isListed) {
             continue;
         }
         kept.push_back(candidate);

@@ -15,12 +15,14 @@
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Wordmend/AutocompleteTrie.hpp"
 #include "Wordmend/CharacterNeighbors.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
 #include "Wordmend/ResourceLoading.hpp"
 #include "Wordmend/SpellingCorrection.hpp"
 #include "Wordmend/SpellingCorrectionRule.hpp"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -29,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velk {
@@ -106,11 +109,18 @@ public:
     struct DirectionData {
         DictionaryIndexTable index;
         FlatJSONObjectFile model;
+        // The index's positions, open-addressed by word hash, for the many exact reads of a search; empty
+        // until `hashHeadwords()`.
+        std::vector<std::uint32_t> headwordSlots;
 
         // Finds the three files of the direction and dialect ("gb", "us") and opens them; throws
         // DictionaryError::resourceNotFound naming the first missing file, and the readers' errors.
         [[nodiscard]] static DirectionData open(DictionaryDirection direction, std::string_view dialect,
                                                 const ResourceLoading& resources);
+        // Fills the headword slots: one pass over the index, a few bytes a word.
+        void hashHeadwords();
+        // The index position of the word exactly as passed, through the slots once they are filled.
+        [[nodiscard]] std::optional<std::size_t> headwordPosition(std::string_view word) const;
     };
 
 private:
@@ -119,7 +129,25 @@ private:
         std::vector<SpellingCorrectionRule> rules;
         double lengthPenaltyExponent = 2.0;
         CharacterNeighbors reachableLigatures;
+        // The first words of the reading of every one-character query the trie's words begin with.
+        std::map<std::string, CorrectionSearch::RankedCorrections, std::less<>> shortReadings;
+
+        // A ranker whose short readings are read; takes as long as reading some dozens of queries.
+        [[nodiscard]] static std::shared_ptr<const Ranker> make(DictionaryDirection direction,
+                                                                std::shared_ptr<const AutocompleteTrie> trie,
+                                                                std::vector<SpellingCorrectionRule> rules,
+                                                                CharacterNeighbors reachableLigatures);
+        // The trie's ranked words for the normalised query, the first `needed` of them when given.
+        [[nodiscard]] CorrectionSearch::RankedCorrections reading(std::string_view typed,
+                                                                  std::optional<std::size_t> needed) const;
     };
+
+    // Per candidate of one search: its normal form, and whether that is a headword the search may list.
+    struct Admission {
+        std::string normal;
+        bool isListed = false;
+    };
+    using Admissions = std::unordered_map<const SpellingCorrection*, Admission>;
 
     struct Selection {
         UserSettings::Dictionary dictionary = UserSettings::Dictionary::shavianBritish;
@@ -153,10 +181,11 @@ private:
 
     // The direction's data while ready.
     [[nodiscard]] std::shared_ptr<const DirectionData> data(DictionaryDirection direction) const;
-    [[nodiscard]] std::vector<SpellingCorrection> topIndexed(const std::vector<SpellingCorrection>& candidates,
-                                                             std::size_t limit, DictionaryDirection direction,
-                                                             std::string_view typed,
-                                                             const DictionaryIndexTable& index) const;
+    // The first `limit` candidates, in order, whose normal forms are distinct listed headwords; admissions
+    // made for earlier candidates of the same search are reused.
+    [[nodiscard]] std::vector<const SpellingCorrection*> topIndexed(
+        const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, DictionaryDirection direction,
+        std::string_view typed, const DirectionData& data, Admissions& admissions) const;
     [[nodiscard]] static bool isRedundantPossessive(const DictionaryIndexTable& index, std::string_view word,
                                                     std::size_t position);
     [[nodiscard]] static bool isRedundantVariant(const DictionaryIndexTable& index, std::string_view word,

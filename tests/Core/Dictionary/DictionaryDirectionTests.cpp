@@ -1,5 +1,7 @@
 #include "Core/Dictionary/DictionaryDirection.hpp"
 
+#include "Platform/Foundation/Text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +59,16 @@ TEST(DictionaryDirection, NormalisesQueriesOfEachScript) {
     EXPECT_EQ(Direction(Direction::shavianToEnglish).normalizedQuery("\u00B7\U00010461\U00010470\U0001046F\u02BC"),
               "\u00B7\U00010461\U00010470\U0001046F'");
     EXPECT_EQ(Direction(Direction::shavianToEnglish).normalizedQuery("Dog"), "Dog");
+}
+
+TEST(DictionaryDirection, NormalisesPlainASCIIAsTheFullCaseMappingDoes) {
+    std::string ascii;
+    for (int code = 1; code < 0x80; ++code) {
+        ascii += static_cast<char>(code);
+    }
+    EXPECT_EQ(Direction(Direction::englishToShavian).normalizedQuery(ascii), text::lowercased(ascii));
+    EXPECT_EQ(Direction(Direction::shavianToEnglish).normalizedQuery(ascii), ascii);
+    EXPECT_EQ(Direction(Direction::englishToShavian).normalizedQuery("DOG'S Dinner"), "dog's dinner");
 }
 
 TEST(DictionaryDirection, DecodesEntryKeys) {

@@ -2,10 +2,16 @@
 // in both directions, the claims that decide which background load lands, and failed loads.
 #include "Core/Dictionary/DictionaryLookup.hpp"
 
+#include "Core/Selection/SelectedShavianLayout.hpp"
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Services/DictionaryError.hpp"
+#include "Core/Typing/LigatureFormation.hpp"
 #include "Platform/Foundation/Files.hpp"
+#include "Platform/Foundation/Text.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Wordmend/CorrectionSearch.hpp"
+#include "Wordmend/LatinCorrectionRules.hpp"
+#include "Wordmend/SpellingCorrectionRules.hpp"
 #include "fixtures/dictionary/DictionaryFileBytes.hpp"
 #include "support/FixedSettingsProvider.hpp"
 #include "support/GeneratedData.hpp"
@@ -210,6 +216,110 @@ TEST(DictionaryLookup, RanksHeadwordsOfTheGeneratedDictionaryInBothDirections) {
         EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.size());
     }
     EXPECT_EQ(harness.lookup->search("hearth", Direction::englishToShavian, 1), std::vector<std::string>{"hearth"});
+}
+
+// The search as plainly as it can be written: the whole trie reading, and every headword of the widened
+// prefixes, ranked together; the lookup's shortcuts must give the same words.
+std::vector<std::string> wholeReadingSearch(const DictionaryLookup& lookup, std::string_view query, Direction direction,
+                                            std::size_t limit, const std::vector<SpellingCorrectionRule>& rules,
+                                            const CharacterNeighbors& ligatures) {
+    const std::string typed = direction.normalizedQuery(query);
+    const auto typedCount = static_cast<int>(text::graphemeCount(typed));
+    const auto unedited = [&](const std::string& word) {
+        return SpellingCorrection::unedited(word, 0, typedCount, 2.0);
+    };
+    const std::shared_ptr<const AutocompleteTrie> trie = lookup.searchTrie(direction);
+    std::vector<SpellingCorrection> seed;
+    if (lookup.position(typed, direction) && !trie->wordNodeIndex(typed)) {
+        seed.push_back(unedited(typed));
+    }
+    const CorrectionSearch::Listing listing = CorrectionSearch(*trie).listing(typed, rules, 2.0, ligatures);
+    const auto topIndexed = [&](const std::vector<SpellingCorrection>& candidates) {
+        std::set<std::string> seen;
+        std::vector<SpellingCorrection> kept;
+        for (const SpellingCorrection& candidate : candidates) {
+            const std::string normal = direction.normalizedQuery(candidate.word);
+            if (kept.size() < limit && seen.insert(normal).second && lookup.position(normal, direction) &&
+                (typed.find('\'') != std::string::npos || !lookup.isRedundantPossessive(normal, direction))) {
+                kept.push_back(candidate);
+            }
+        }
+        return kept;
+    };
+    std::vector<SpellingCorrection> found = seed;
+    found.insert(found.end(), listing.words.begin(), listing.words.end());
+    found = topIndexed(found);
+    if (found.size() < limit || found.back().score <= unedited(typed).score) {
+        std::set<std::string> prefixes{typed};
+        for (const std::string& prefix : listing.editFreePrefixes) {
+            prefixes.insert(direction.normalizedQuery(prefix));
+        }
+        std::vector<SpellingCorrection> widened = listing.words;
+        for (const std::string& prefix : prefixes) {
+            lookup.forEachIndexedWord(direction, [&](std::size_t, const std::string& word) {
+                if (word.starts_with(prefix)) {
+                    widened.push_back(unedited(word));
+                }
+            });
+        }
+        std::ranges::stable_sort(widened, SpellingCorrection::ranksAhead);
+        widened.insert(widened.begin(), seed.begin(), seed.end());
+        found = topIndexed(widened);
+    }
+    std::vector<std::string> words;
+    for (const SpellingCorrection& candidate : found) {
+        words.push_back(candidate.word);
+    }
+    return words;
+}
+
+TEST(DictionaryLookup, SearchGivesTheWordsOfTheWholeReading) {
+    VELK_REQUIRE_GENERATED_DATA(dictionaryIsGenerated(), "the dictionary files and word tries");
+    Harness harness;
+    ASSERT_EQ(harness.lookup->initialize(), DictionaryLookup::Reload::entriesAndSearch);
+    Harness::waitForLoads();
+    ASSERT_TRUE(harness.lookup->isSearchable());
+    const SelectedShavianLayout layout = SelectedShavianLayout::load(
+        harness.settings->layout, nullptr, CustomLayoutLibrary(harness.folder.path() / "Layouts", harness.defaults),
+        harness.logger);
+    struct Case {
+        Direction direction;
+        std::string query;
+    };
+    // One character (read at load), short and middling queries (their first words first), long ones
+    // (read whole), misspelt ones and ones that widen to the index.
+    const std::vector<Case> cases = {
+        {Direction::englishToShavian, "s"},
+        {Direction::englishToShavian, "Q"},
+        {Direction::englishToShavian, "x"},
+        {Direction::englishToShavian, "hea"},
+        {Direction::englishToShavian, "bestow"},
+        {Direction::englishToShavian, "cassow"},
+        {Direction::englishToShavian, "recieve"},
+        {Direction::englishToShavian, "seasides"},
+        {Direction::englishToShavian, "maniacall"},
+        {Direction::englishToShavian, "zx spectr"},
+        {Direction::englishToShavian, "bishop'"},
+        {Direction::shavianToEnglish, "\U00010455"},
+        {Direction::shavianToEnglish, read},
+        {Direction::shavianToEnglish, "\U00010452\U00010473\U00010464\U0001047B"},
+        {Direction::shavianToEnglish,
+         "\U00010473\U0001046F\U0001045B\U00010466\U0001046E\U00010467\U00010452\U00010451"},
+    };
+    for (const Case& test : cases) {
+        const bool isEnglish = test.direction == Direction::englishToShavian;
+        const std::vector<SpellingCorrectionRule> rules =
+            isEnglish ? LatinCorrectionRules::directedRules() : SpellingCorrectionRules::directedRules();
+        const CharacterNeighbors ligatures =
+            isEnglish ? CharacterNeighbors{}
+                      : LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures());
+        for (const int limit : {1, 6, 20, 300}) {
+            SCOPED_TRACE(test.query + " " + std::to_string(limit));
+            EXPECT_EQ(harness.lookup->search(test.query, test.direction, limit),
+                      wholeReadingSearch(*harness.lookup, test.query, test.direction, static_cast<std::size_t>(limit),
+                                         rules, ligatures));
+        }
+    }
 }
 
 TEST(DictionaryLookup, RedundantPossessivesStayOutOfSearchAndRedundantVariantsAreKnown) {
