@@ -231,7 +231,8 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
         Landing completed = landing;
         for (const std::uint32_t completion : completions) {
             completed.nodeIndex = completion;
-            completed.spelledWord = trie_.surface(completion, landing.nodeIndex, landing.spelledWord);
+            completed.spelledWord.assign(landing.spelledWord);
+            trie_.appendPath(completion, landing.nodeIndex, completed.spelledWord);
             completionCost.recordAsBest(candidates, completed);
         }
     }
