@@ -172,17 +172,25 @@ std::vector<std::uint32_t> AutocompleteTrie::childIndices(std::uint32_t index, s
 }
 
 std::string AutocompleteTrie::surface(std::uint32_t index, std::uint32_t ancestor, std::string_view spelling) const {
-    std::vector<std::uint8_t> codes;
-    // Parent links were checked to end at the root; the root's own parent is never followed.
-    for (std::uint32_t current = index; current != ancestor && current != rootIndex;
-         current = contents_.nodes[current].parent) {
-        codes.push_back(contents_.nodes[current].code);
-    }
     std::string result(spelling);
-    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
-        result += TrieAlphabet::characterUTF8(*code);
-    }
+    appendPath(index, ancestor, result);
     return result;
+}
+
+void AutocompleteTrie::appendPath(std::uint32_t index, std::uint32_t ancestor, std::string& text) const {
+    // Parent links were checked to end at the root; the root's own parent is never followed. The path is
+    // read upwards twice, for its length and then for its characters, written from the end.
+    const auto isOnPath = [&](std::uint32_t current) { return current != ancestor && current != rootIndex; };
+    std::size_t end = text.size();
+    for (std::uint32_t current = index; isOnPath(current); current = contents_.nodes[current].parent) {
+        end += TrieAlphabet::characterUTF8(contents_.nodes[current].code).size();
+    }
+    text.resize(end);
+    for (std::uint32_t current = index; isOnPath(current); current = contents_.nodes[current].parent) {
+        const std::string_view character = TrieAlphabet::characterUTF8(contents_.nodes[current].code);
+        end -= character.size();
+        text.replace(end, character.size(), character);
+    }
 }
 
 bool AutocompleteTrie::isResidentWord(std::uint32_t index) const {

@@ -179,6 +179,8 @@ public:
                                                           std::optional<std::uint8_t> caseSwap) const;
     // The spelling followed by the characters on the path from the ancestor (excluded) down to the node.
     [[nodiscard]] std::string surface(std::uint32_t index, std::uint32_t ancestor, std::string_view spelling) const;
+    // The same characters appended to the text, which keeps its storage.
+    void appendPath(std::uint32_t index, std::uint32_t ancestor, std::string& text) const;
     // Every place the text reaches from the root and the marker seeds, letter case aside; through mounts
     // priced in the loaded dialect when crossingMounts is set.
     [[nodiscard]] std::vector<Reached> nodesReached(std::string_view text, bool crossingMounts) const;

@@ -147,7 +147,7 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     RankedCorrections result;
     result.isValidWord = someSlipFreeCandidate(candidates, folded);
     if (reach == WalkReach::correcting) {
-        std::erase_if(candidates, [&](const auto& entry) { return entry.first.text() == folded; });
+        std::erase_if(candidates, [&](const auto& entry) { return entry.first.spells(folded); });
     } else {
         for (const auto& [landing, cost] : landings) {
             if (!landing.mount && cost.editCount == 0) {
@@ -231,7 +231,8 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
         Landing completed = landing;
         for (const std::uint32_t completion : completions) {
             completed.nodeIndex = completion;
-            completed.spelledWord = trie_.surface(completion, landing.nodeIndex, landing.spelledWord);
+            completed.spelledWord.assign(landing.spelledWord);
+            trie_.appendPath(completion, landing.nodeIndex, completed.spelledWord);
             completionCost.recordAsBest(candidates, completed);
         }
     }
@@ -370,7 +371,7 @@ bool CorrectionSearch::someSlipFreeCandidate(const LandingCosts& candidates, std
     return std::ranges::any_of(candidates, [&](const auto& entry) {
         const auto& [landing, cost] = entry;
         const bool finishedPartsOnly = landing.committedPartCount > 0 && landing.spelledWord.empty();
-        return !cost.correctedASlip && !finishedPartsOnly && landing.text() == word;
+        return !cost.correctedASlip && !finishedPartsOnly && landing.spells(word);
     });
 }
 

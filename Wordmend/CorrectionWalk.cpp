@@ -82,16 +82,15 @@ const CorrectionWalk::Child* firstWithCode(std::span<const CorrectionWalk::Child
 
 // Calls back with every child spelled by the code or by its case swap, in child order. Two children with
 // different characters lead to different landings, so the order between the two kinds does not matter.
-template <class Visit>
-void forEachMatchingChild(const AutocompleteTrie& trie, std::uint32_t node, std::optional<std::uint8_t> code,
-                          std::optional<std::uint8_t> caseSwap, Visit&& visit) {
-    if (!code && !caseSwap) {
+template <class Typed, class Visit>
+void forEachMatchingChild(const AutocompleteTrie& trie, std::uint32_t node, const Typed& typed, Visit&& visit) {
+    if (!typed.hasCode()) {
         return;
     }
     const std::span<const std::uint32_t> children = trie.children(node);
     const std::span<const std::uint8_t> codes = trie.childCodes(node);
     for (std::size_t slot = 0; slot < children.size(); ++slot) {
-        if (codes[slot] == code || codes[slot] == caseSwap) {
+        if (typed.isSpelledBy(codes[slot])) {
             visit(children[slot]);
         }
     }
@@ -220,9 +219,10 @@ CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacte
         const bool isSeparatorMark = character == "'" || character == "-";
         const bool fixed = text::isNumber(first) || (text::isPunctuation(first) && !isSeparatorMark);
 
+        const auto orNone = [](std::optional<std::uint8_t> code) { return code ? int{*code} : -1; };
         TypedPosition at{
-            .code = typed.codes[p],
-            .caseSwap = typed.caseSwappedCodes[p],
+            .code = orNone(typed.codes[p]),
+            .caseSwap = orNone(typed.caseSwappedCodes[p]),
             .neighbourCodes = codesOf(adjacencyNeighbors, character),
             .ligatureCodes = p + 1 == n ? codesOf(reachableLigatures, character) : std::vector<std::uint8_t>{},
             .rules = {},
@@ -244,7 +244,7 @@ CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacte
                 at.rules.push_back({match.sourceLength, std::move(*codes), rule.weight});
             }
         }
-        forEachMatchingChild(trie, AutocompleteTrie::rootIndex, at.code, at.caseSwap,
+        forEachMatchingChild(trie, AutocompleteTrie::rootIndex, at,
                              [&](std::uint32_t child) { at.rootChildren.push_back(child); });
         replaysRestarts_ = replaysRestarts_ && std::ranges::all_of(at.rules, addsExactly, &RuleStep::weight);
         positions_.push_back(std::move(at));
@@ -323,7 +323,7 @@ void CorrectionWalk::followTyped(std::size_t position, Landing& landing, const E
         const std::span<const std::uint32_t> children = trie_.children(landing.nodeIndex);
         const std::span<const std::uint8_t> codes = trie_.childCodes(landing.nodeIndex);
         for (std::size_t slot = 0; slot < children.size(); ++slot) {
-            if (codes[slot] == at.code || codes[slot] == at.caseSwap) {
+            if (at.isSpelledBy(codes[slot])) {
                 several = only.has_value();
                 only = children[slot];
                 if (several) {
@@ -336,7 +336,7 @@ void CorrectionWalk::followTyped(std::size_t position, Landing& landing, const E
             return;
         }
         if (several || trie_.isGraftRoot(*only)) {
-            forEachMatchingChild(trie_, landing.nodeIndex, at.code, at.caseSwap,
+            forEachMatchingChild(trie_, landing.nodeIndex, at,
                                  [&](std::uint32_t child) { enterTyped(p + 1, child, landing, cost, places); });
             restore(landing, saved);
             return;
@@ -367,7 +367,7 @@ void CorrectionWalk::exactSteps(std::size_t position, std::span<const Child> chi
                                 const EditCost& cost, Places& places) const {
     const TypedPosition& at = positions_[position];
     for (const Child& child : children) {
-        if (child.code == at.code || child.code == at.caseSwap) {
+        if (at.isSpelledBy(child.code)) {
             enterTyped(position + 1, child.index, landing, cost, places);
         }
     }
@@ -435,7 +435,7 @@ void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Ch
     const Saved saved = save(landing);
     const EditCost swapped = withWeight(slip, SpellingTuning::transpositionEditWeight);
     for (const Child& first : children) {
-        if (first.code != next.code && first.code != next.caseSwap) {
+        if (!next.isSpelledBy(first.code)) {
             continue;
         }
         const bool firstIsGraftRoot = trie_.isGraftRoot(first.index);
@@ -447,7 +447,7 @@ void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Ch
             afterFirst.editCount += 1;
             afterFirst.typedEndingCount += 1;
         }
-        forEachMatchingChild(trie_, first.index, here.code, here.caseSwap, [&](std::uint32_t second) {
+        forEachMatchingChild(trie_, first.index, here, [&](std::uint32_t second) {
             enterTyped(position + 2, second, landing, afterFirst, places);
         });
         restore(landing, saved);
@@ -458,13 +458,13 @@ void CorrectionWalk::transpositionSteps(std::size_t position, std::span<const Ch
 void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child> children, Landing& landing,
                                     const EditCost& slip, Places& places) const {
     const TypedPosition& at = positions_[position];
-    if (!at.code && !at.caseSwap) {
+    if (!at.hasCode()) {
         return;
     }
     const Saved saved = save(landing);
     const bool atRoot = saved.nodeIndex == AutocompleteTrie::rootIndex;
     for (const Child& inserted : children) {
-        if (inserted.code == at.code || inserted.code == at.caseSwap || (atRoot && inserted.code == namerDotCode)) {
+        if (at.isSpelledBy(inserted.code) || (atRoot && inserted.code == namerDotCode)) {
             continue;
         }
         // The inserted node is entered only once a child of it spells the typed character.
@@ -473,7 +473,7 @@ void CorrectionWalk::insertionSteps(std::size_t position, std::span<const Child>
         const std::span<const std::uint32_t> grandchildren = trie_.children(inserted.index);
         const std::span<const std::uint8_t> codes = trie_.childCodes(inserted.index);
         for (std::size_t slot = 0; slot < grandchildren.size(); ++slot) {
-            if (codes[slot] != at.code && codes[slot] != at.caseSwap) {
+            if (!at.isSpelledBy(codes[slot])) {
                 continue;
             }
             const std::uint32_t typedChild = grandchildren[slot];

@@ -101,8 +101,9 @@ private:
 
     // What the walk needs to know about one typed character.
     struct TypedPosition {
-        std::optional<std::uint8_t> code;
-        std::optional<std::uint8_t> caseSwap;
+        // The codes of the character and of its case swap, -1 for none: the hot loops compare plain integers.
+        int code;
+        int caseSwap;
         std::vector<std::uint8_t> neighbourCodes;
         std::vector<std::uint8_t> ligatureCodes;  // only at the last position
         std::vector<RuleStep> rules;
@@ -111,6 +112,11 @@ private:
         bool isRemovableSeparator;
         bool isRootReentrySeparator;
         std::vector<std::uint32_t> rootChildren;  // that spell the character, for a missing space before it
+
+        [[nodiscard]] bool hasCode() const { return code >= 0 || caseSwap >= 0; }
+        [[nodiscard]] bool isSpelledBy(std::uint8_t childCode) const {
+            return childCode == code || childCode == caseSwap;
+        }
     };
 
     void step(std::size_t position, Landing& landing, const EditCost& cost, Places& places) const;

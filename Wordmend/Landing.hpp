@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velk {
 
@@ -22,6 +23,11 @@ struct Landing {
 
     // What the landing spells: the finished words and the current one.
     [[nodiscard]] std::string text() const { return completedPrefix + spelledWord; }
+    // Whether the text is the word, compared without building it.
+    [[nodiscard]] bool spells(std::string_view word) const {
+        return word.size() == completedPrefix.size() + spelledWord.size() && word.starts_with(completedPrefix) &&
+               word.ends_with(spelledWord);
+    }
 
     bool operator==(const Landing&) const = default;
 };

@@ -133,10 +133,10 @@ std::vector<AutocompleteSuggestion> UnifiedAutocompleteProvider::spanSuggestions
         }
     }
     const LayoutCorrection& layout = *state.layout;
-    const LookupResult result =
-        CorrectionSearch(*state.trie)
-            .lookUp(key, layout.searchRules, config_.lengthPenaltyExponent, layout.adjacencyNeighbors,
-                    layout.reachableLigatures, lookupResults, contextMultiplier, preferring, *state.userWords);
+    const LookupResult result = CorrectionSearch(*state.trie)
+                                    .lookUp(key, layout.searchRules, config_.lengthPenaltyExponent,
+                                            layout.adjacencyNeighbors, layout.reachableLigatures, lookupResults,
+                                            contextMultiplier, preferring, *state.userWords, contextCeiling);
 
     const std::optional<ResolvedWord> resolved = resolveTypedWord(typed, split.marker, result);
     const bool accepted = resolved && resolved->isTypedWordAccepted;

@@ -373,6 +373,28 @@ TEST_F(GeneratedTries, TheGeneratedNextWordTablesPutTheCommonestFollowerFirst) {
     }
 }
 
+// The next-word lift reaches only words typed without an edit, so at a sentence start a correction is
+// chosen by its edits and frequency alone: "people" typed without its schwa, and the same with its first
+// letter lost, which reads as "peel" with two letters swapped.
+TEST_F(GeneratedTries, ACorrectionAtASentenceStartIsChosenByItsEditsAndFrequency) {
+    const BundleResourceLoader resources;
+    VELK_REQUIRE_GENERATED_DATA(resources.url("bigram-shavian-gb", "bin"), "the next-word tables");
+    const auto provider =
+        readyProvider("shavian-gb", {}, [](std::string_view dictionary, std::shared_ptr<const AutocompleteTrie> trie) {
+            return BigramTable::load(dictionary, std::move(trie));
+        });
+    (void)provider->autocompleteSuggestions("", KeyboardType::defaultType);  // starts loading the table
+    waitForTheLoadQueue();
+    for (const std::string before : {"", "𐑞 𐑧𐑯𐑛. ", "𐑞 "}) {
+        EXPECT_EQ(describe(provider->autocompleteSuggestions(before + "𐑐𐑰𐑐𐑤", KeyboardType::defaultType)),
+                  (std::vector<std::string>{"𐑐𐑰𐑐𐑤 [\"𐑐𐑰𐑐𐑤\"] ? +", "𐑐𐑰𐑐𐑩𐑤 *", "𐑐𐑰𐑐𐑩𐑤𐑟"}))
+            << before;
+        EXPECT_EQ(describe(provider->autocompleteSuggestions(before + "𐑰𐑐𐑤", KeyboardType::defaultType)),
+                  (std::vector<std::string>{"𐑰𐑐𐑤 [\"𐑰𐑐𐑤\"] ?", "𐑐𐑰𐑤 *", "𐑐𐑰𐑤𐑛"}))
+            << before;
+    }
+}
+
 // Opens once the test lets it, so that a build can be held on the load queue.
 class Gate {
 public:
