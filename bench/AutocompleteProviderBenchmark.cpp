@@ -186,6 +186,10 @@ void typeTheSample(benchmark::State& state, bool shavian) {
     static const std::vector<std::string> latinKeys =
         keystrokes(preambleParagraphs(), std::nullopt, misspellings("latin-misspellings.tsv"));
     const std::vector<std::string>& keys = shavian ? shavianKeys : latinKeys;
+    if (keys.empty()) {
+        state.SkipWithError("nothing to type: the typing sample or the Read Lexicon was not found");
+        return;
+    }
     UnifiedAutocompleteProvider& provider = shavian ? *providers.shavian : *providers.latin;
     Timings timings;
     std::size_t offered = 0;
