@@ -31,10 +31,8 @@ bool SpellingCorrection::ranksAhead(const SpellingCorrection& lhs, const Spellin
     if (lhs.word == rhs.word) {
         return lhs.typedEndingCount > rhs.typedEndingCount;
     }
-    const std::string lhsLower = text::lowercased(lhs.word);
-    const std::string rhsLower = text::lowercased(rhs.word);
-    if (lhsLower != rhsLower) {
-        return lhsLower < rhsLower;
+    if (const int order = text::compareLowercased(lhs.word, rhs.word); order != 0) {
+        return order < 0;
     }
     return lhs.word > rhs.word;
 }

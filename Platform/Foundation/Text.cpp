@@ -18,6 +18,13 @@ namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
+bool isASCII(std::string_view s) {
+    return std::ranges::all_of(s, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// Within ASCII, ICU's locale-independent lowering changes A to Z alone.
+char asciiLowercased(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte; }
+
 struct Decoded {
     char32_t scalar;
     std::size_t length;
@@ -336,7 +343,30 @@ std::optional<std::size_t> byteOffset(std::string_view utf8, std::size_t utf16Of
     return i;
 }
 
-std::string lowercased(std::string_view utf8) { return toUTF8(unicode(utf8).toLower(icu::Locale::getRoot())); }
+std::string lowercased(std::string_view utf8) {
+    if (isASCII(utf8)) {
+        std::string lowered(utf8);
+        std::ranges::transform(lowered, lowered.begin(), asciiLowercased);
+        return lowered;
+    }
+    return toUTF8(unicode(utf8).toLower(icu::Locale::getRoot()));
+}
+
+int compareLowercased(std::string_view lhs, std::string_view rhs) {
+    // Rankings compare words this way many times over, and nearly all are ASCII: those need no copy.
+    if (isASCII(lhs) && isASCII(rhs)) {
+        const std::size_t common = std::min(lhs.size(), rhs.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const char l = asciiLowercased(lhs[i]);
+            const char r = asciiLowercased(rhs[i]);
+            if (l != r) {
+                return l < r ? -1 : 1;
+            }
+        }
+        return lhs.size() == rhs.size() ? 0 : (lhs.size() < rhs.size() ? -1 : 1);
+    }
+    return lowercased(lhs).compare(lowercased(rhs));
+}
 
 std::string uppercased(std::string_view utf8) { return toUTF8(unicode(utf8).toUpper(icu::Locale::getRoot())); }
 

@@ -58,6 +58,8 @@ namespace velk::text {
 // Case and normalisation (locale-independent)
 
 [[nodiscard]] std::string lowercased(std::string_view utf8);
+// The order of the two lowercased: negative, zero or positive, as std::string::compare gives it.
+[[nodiscard]] int compareLowercased(std::string_view lhs, std::string_view rhs);
 [[nodiscard]] std::string uppercased(std::string_view utf8);
 // The first letter of each word in title case, the rest in lower case.
 [[nodiscard]] std::string capitalized(std::string_view utf8);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk::text {
@@ -220,6 +221,21 @@ TEST(Text, MapsCaseWithoutALocale) {
     EXPECT_EQ(capitalized("hello wORLD"), "Hello World");
     EXPECT_EQ(capitalized("ǆemal"), "ǅemal");  // title case, not upper case
     EXPECT_EQ(capitalized(sure + ah + " ab"), sure + ah + " Ab");
+}
+
+TEST(Text, ComparesLowercasedAsLoweringFirstWould) {
+    EXPECT_EQ(lowercased("@AZ[`az{ Don't-Stop"), "@az[`az{ don't-stop");  // only A to Z change in ASCII
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"Apple", "apple"},   {"apple", "Apples"},  {"Zebra", "apple"}, {"a[", "AZ"},    {"", "A"},
+        {"Éclair", "éclair"}, {"Éclair", "eclair"}, {"ΌΣΟΣ", "όσος"},   {"zz", "Ωmega"}, {"Ab", "ab\u00E9"},
+    };
+    const auto sign = [](int order) { return (order > 0) - (order < 0); };
+    for (const auto& [lhs, rhs] : pairs) {
+        EXPECT_EQ(sign(compareLowercased(lhs, rhs)), sign(lowercased(lhs).compare(lowercased(rhs))))
+            << lhs << " " << rhs;
+        EXPECT_EQ(sign(compareLowercased(rhs, lhs)), sign(lowercased(rhs).compare(lowercased(lhs))))
+            << rhs << " " << lhs;
+    }
 }
 
 TEST(Text, NormalisesToNFC) {
