@@ -67,7 +67,8 @@ const SpellingCorrection* keep(std::unordered_map<std::string, SpellingCorrectio
     if (std::isnan(result.score)) {
         return nullptr;
     }
-    const auto [kept, inserted] = results.try_emplace(result.word, result);
+    // The result moves in only when its word is new, so it can still replace the old one below.
+    const auto [kept, inserted] = results.try_emplace(result.word, std::move(result));
     if (inserted) {
         return &kept->second;
     }
@@ -317,7 +318,7 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
                                   SpellingCorrection::ranksAhead);
         ranked.resize(*needed);
     } else {
-        std::ranges::stable_sort(ranked, SpellingCorrection::ranksAhead);
+        std::ranges::sort(ranked, SpellingCorrection::ranksAhead);
     }
     return ranked;
 }
