@@ -281,6 +281,10 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         });
     }
     std::unordered_map<std::string, SpellingCorrection> results;
+    if (!pruning) {
+        // Every candidate is kept then, nearly all under words of their own: the table never grows mid-way.
+        results.reserve(bounded.size() + userWordCompletions.size());
+    }
     LeadingWords leaders(pruning ? *needed : 0);
     for (const auto& [bound, candidate] : bounded) {
         const auto& [landing, cost] = *candidate;
