@@ -154,34 +154,48 @@ std::vector<SpellingCorrection> TraceRanking::ranked(
 }
 
 std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> TraceRanking::rankedBoth(
-    const SpotWeights& unsettled, const SpotWeights& settled, int maxResults,
+    const SpotWeights& unsettled, const SpotWeights& settled, SpotFrequencies& frequencies, int maxResults,
     const CorrectionSearch::ContextMultiplier& contextMultiplier,
     std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
+    if (frequencies.own.size() != unsettled.size()) {
+        frequencies = {};
+        frequencies.own.reserve(unsettled.size());
+        for (const auto& [spot, weight] : unsettled) {
+            frequencies.own.push_back(trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>());
+        }
+    }
     const LandingCosts settledWords = landings(settled, true);
     std::optional<double> leading;
     if (!contextMultiplier) {
         // The finished words are candidates with completions too, so a spot whose words all score below the
         // leading finished score gives no result with completions either. Only the leading spots are landed.
         if (std::optional<std::vector<Scored>> candidates = scored(settledWords)) {
+            std::size_t index = 0;
             for (const auto& [spot, weight] : unsettled) {
-                if (trie_.node(spot.nodeIndex).isWord) {
-                    if (const std::optional<double> own = logFrequency(spot)) {
-                        candidates->push_back({*own - weight, nullptr, &spot});
-                    }
+                if (const std::optional<double>& own = frequencies.own[index++]) {
+                    candidates->push_back({*own - weight, nullptr, &spot});
                 }
             }
             leading = leadingScore(std::move(*candidates), maxResults);
         }
     }
+    if (leading && !frequencies.hasBest) {
+        frequencies.best.reserve(unsettled.size());
+        for (const auto& [spot, weight] : unsettled) {
+            frequencies.best.push_back(bestLogFrequency(spot));
+        }
+        frequencies.hasBest = true;
+    }
     SpotWeights finishing;
     SpotWeights promising;
+    std::size_t index = 0;
     for (const auto& [spot, weight] : unsettled) {
-        if (leading && !(bestLogFrequency(spot) - weight >= *leading)) {
+        const std::size_t at = index++;
+        if (leading && !(frequencies.best[at] - weight >= *leading)) {
             continue;
         }
         promising.record(spot, weight);
-        const std::optional<double> own =
-            trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>();
+        const std::optional<double>& own = frequencies.own[at];
         if (own && (!leading || *own - weight >= *leading)) {
             finishing.record(spot, weight);
         }

@@ -21,6 +21,14 @@ using SpotWeights = BestWeights<TrieSpot>;
 
 class TraceRanking {
 public:
+    // The log frequencies of the words at unsettled spots, in the spots' order, worked out once for every
+    // ranking of the same spots.
+    struct SpotFrequencies {
+        std::vector<std::optional<double>> own;  // the spot's own word; none where the spot spells no word
+        std::vector<double> best;                // the best among its own word and completions
+        bool hasBest = false;                    // best is filled once a ranking needs it
+    };
+
     // The trie must be built and outlive the ranking.
     explicit TraceRanking(const AutocompleteTrie& trie) : trie_(trie), search_(trie) {}
 
@@ -34,9 +42,10 @@ public:
         const SpotWeights& unsettled, const SpotWeights& settled, bool completingPrefixes, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
-    // Both rankings at once, the landings made only once: without completions, then with them.
+    // Both rankings at once, the landings made only once: without completions, then with them. The
+    // frequencies are kept for these same unsettled spots, filled here as far as this ranking needs them.
     [[nodiscard]] std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> rankedBoth(
-        const SpotWeights& unsettled, const SpotWeights& settled, int maxResults,
+        const SpotWeights& unsettled, const SpotWeights& settled, SpotFrequencies& frequencies, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
 

@@ -77,6 +77,8 @@ struct TraceWalk {
         SpotWeights unsettled;
         SpotWeights settled;
         std::vector<CorrectionSearch::UserWordCompletion> userWords;
+        // Kept by the rankings of these spots for the next.
+        TraceRanking::SpotFrequencies frequencies;
     };
 
     // Walks on to the trace's current end. A trace of one sample, an unbuilt trie or a trie other than the one
@@ -93,10 +95,10 @@ struct TraceWalk {
 
     // Both lists of what the walk reached on the trie, at most maxResults each; ranking again with another
     // limit needs no new walk.
-    [[nodiscard]] static Readings ranked(const AutocompleteTrie& onTrie, const Reached& reached, int maxResults,
+    [[nodiscard]] static Readings ranked(const AutocompleteTrie& onTrie, Reached& reached, int maxResults,
                                          const CorrectionSearch::ContextMultiplier& contextMultiplier) {
-        auto [finished, unfinished] = TraceRanking(onTrie).rankedBoth(reached.unsettled, reached.settled, maxResults,
-                                                                      contextMultiplier, reached.userWords);
+        auto [finished, unfinished] = TraceRanking(onTrie).rankedBoth(
+            reached.unsettled, reached.settled, reached.frequencies, maxResults, contextMultiplier, reached.userWords);
         return {std::move(finished), std::move(unfinished)};
     }
 
@@ -105,7 +107,7 @@ struct TraceWalk {
                                                        const Trace& tracing, double weightBudget, int maxResults,
                                                        const CorrectionSearch::ContextMultiplier& contextMultiplier,
                                                        std::span<const UserWord> userWords) {
-        const std::optional<Reached> reached = reach(onTrie, tracing, weightBudget, userWords);
+        std::optional<Reached> reached = reach(onTrie, tracing, weightBudget, userWords);
         if (!reached) {
             return {};
         }

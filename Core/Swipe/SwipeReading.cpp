@@ -72,8 +72,7 @@ std::optional<TraceWalk<GestureTrace>::Reached> SwipeReading::reach() {
     return std::nullopt;
 }
 
-SwipeReading::Readings SwipeReading::ranked(const std::optional<TraceWalk<GestureTrace>::Reached>& reached,
-                                            int limit) const {
+SwipeReading::Readings SwipeReading::ranked(std::optional<TraceWalk<GestureTrace>::Reached>& reached, int limit) const {
     if (!reached) {
         return {};
     }
@@ -82,7 +81,10 @@ SwipeReading::Readings SwipeReading::ranked(const std::optional<TraceWalk<Gestur
     return {candidates(read.finished), candidates(read.unfinished)};
 }
 
-SwipeReading::Readings SwipeReading::readings(int limit) { return ranked(reach(), limit); }
+SwipeReading::Readings SwipeReading::readings(int limit) {
+    std::optional<TraceWalk<GestureTrace>::Reached> reached = reach();
+    return ranked(reached, limit);
+}
 
 void SwipeReading::giveUp() {
     hasGivenUp_ = true;
@@ -99,7 +101,7 @@ std::vector<std::string> SwipeReading::suggestions(int limit) {
     // The words come from the whole ranked lists, but ranking every completion of every prefix on each move
     // is slow: rank a few, and more only while the answer could still change. The walk is done once.
     constexpr int unlimited = std::numeric_limits<int>::max();
-    const std::optional<TraceWalk<GestureTrace>::Reached> reached = reach();
+    std::optional<TraceWalk<GestureTrace>::Reached> reached = reach();
     for (int wanted = limit > unlimited / 2 ? unlimited : 2 * limit;;
          wanted = wanted > unlimited / 4 ? unlimited : 4 * wanted) {
         const Readings read = ranked(reached, wanted);

@@ -54,7 +54,7 @@ public:
 private:
     // The walk on to the trace's end, none once given up; gives up when the trace or the walk runs over.
     [[nodiscard]] std::optional<TraceWalk<GestureTrace>::Reached> reach();
-    [[nodiscard]] Readings ranked(const std::optional<TraceWalk<GestureTrace>::Reached>& reached, int limit) const;
+    [[nodiscard]] Readings ranked(std::optional<TraceWalk<GestureTrace>::Reached>& reached, int limit) const;
     void giveUp();
 
     bool hasGivenUp_ = false;
