@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_set>
 
 namespace velk {
 
@@ -73,12 +74,11 @@ std::optional<double> TraceRanking::leadingScore(std::vector<Scored> candidates,
         std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(room), candidates.end(),
                           ahead);
         // Landings may spell the same word; each word counts once.
-        std::vector<std::string> seen;
+        std::unordered_set<std::string> seen;
+        seen.reserve(room);
         for (std::size_t index = 0; index < room; ++index) {
             const Scored& candidate = candidates[index];
-            std::string word = candidate.landing ? candidate.landing->text() : landing(*candidate.spot)->text();
-            if (std::ranges::find(seen, word) == seen.end()) {
-                seen.push_back(std::move(word));
+            if (seen.insert(candidate.landing ? candidate.landing->text() : landing(*candidate.spot)->text()).second) {
                 if (seen.size() == wanted) {
                     return candidate.score;
                 }
