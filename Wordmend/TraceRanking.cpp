@@ -154,17 +154,18 @@ std::vector<SpellingCorrection> TraceRanking::ranked(
 }
 
 std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> TraceRanking::rankedBoth(
-    const SpotWeights& unsettled, const SpotWeights& settled, SpotFrequencies& frequencies, int maxResults,
+    const SpotWeights& unsettled, const SpotWeights& settled, SpotBasis& basis, int maxResults,
     const CorrectionSearch::ContextMultiplier& contextMultiplier,
     std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
-    if (frequencies.own.size() != unsettled.size()) {
-        frequencies = {};
-        frequencies.own.reserve(unsettled.size());
+    if (!basis.isFilled) {
+        basis.settledWords = landings(settled, true);
+        basis.own.reserve(unsettled.size());
         for (const auto& [spot, weight] : unsettled) {
-            frequencies.own.push_back(trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>());
+            basis.own.push_back(trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>());
         }
+        basis.isFilled = true;
     }
-    const LandingCosts settledWords = landings(settled, true);
+    const LandingCosts& settledWords = basis.settledWords;
     std::optional<double> leading;
     if (!contextMultiplier) {
         // The finished words are candidates with completions too, so a spot whose words all score below the
@@ -172,30 +173,30 @@ std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> Trac
         if (std::optional<std::vector<Scored>> candidates = scored(settledWords)) {
             std::size_t index = 0;
             for (const auto& [spot, weight] : unsettled) {
-                if (const std::optional<double>& own = frequencies.own[index++]) {
+                if (const std::optional<double>& own = basis.own[index++]) {
                     candidates->push_back({*own - weight, nullptr, &spot});
                 }
             }
             leading = leadingScore(std::move(*candidates), maxResults);
         }
     }
-    if (leading && !frequencies.hasBest) {
-        frequencies.best.reserve(unsettled.size());
+    if (leading && !basis.hasBest) {
+        basis.best.reserve(unsettled.size());
         for (const auto& [spot, weight] : unsettled) {
-            frequencies.best.push_back(bestLogFrequency(spot));
+            basis.best.push_back(bestLogFrequency(spot));
         }
-        frequencies.hasBest = true;
+        basis.hasBest = true;
     }
     SpotWeights finishing;
     SpotWeights promising;
     std::size_t index = 0;
     for (const auto& [spot, weight] : unsettled) {
         const std::size_t at = index++;
-        if (leading && !(frequencies.best[at] - weight >= *leading)) {
+        if (leading && !(basis.best[at] - weight >= *leading)) {
             continue;
         }
         promising.record(spot, weight);
-        const std::optional<double>& own = frequencies.own[at];
+        const std::optional<double>& own = basis.own[at];
         if (own && (!leading || *own - weight >= *leading)) {
             finishing.record(spot, weight);
         }

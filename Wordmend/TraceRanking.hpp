@@ -21,12 +21,15 @@ using SpotWeights = BestWeights<TrieSpot>;
 
 class TraceRanking {
 public:
-    // The log frequencies of the words at unsettled spots, in the spots' order, worked out once for every
-    // ranking of the same spots.
-    struct SpotFrequencies {
-        std::vector<std::optional<double>> own;  // the spot's own word; none where the spot spells no word
-        std::vector<double> best;                // the best among its own word and completions
-        bool hasBest = false;                    // best is filled once a ranking needs it
+    // What every ranking of the same spots shares, worked out by the first that needs it.
+    struct SpotBasis {
+        bool isFilled = false;
+        LandingCosts settledWords;
+        // Per unsettled spot, in the spots' order: its own word's log frequency, none where it spells no word;
+        // and the best among its own word and completions, filled once a ranking needs it.
+        std::vector<std::optional<double>> own;
+        std::vector<double> best;
+        bool hasBest = false;
     };
 
     // The trie must be built and outlive the ranking.
@@ -43,9 +46,9 @@ public:
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
     // Both rankings at once, the landings made only once: without completions, then with them. The
-    // frequencies are kept for these same unsettled spots, filled here as far as this ranking needs them.
+    // basis is kept for these same spots, filled here as far as this ranking needs it.
     [[nodiscard]] std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> rankedBoth(
-        const SpotWeights& unsettled, const SpotWeights& settled, SpotFrequencies& frequencies, int maxResults,
+        const SpotWeights& unsettled, const SpotWeights& settled, SpotBasis& basis, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
 

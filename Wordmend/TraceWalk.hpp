@@ -78,7 +78,7 @@ struct TraceWalk {
         SpotWeights settled;
         std::vector<CorrectionSearch::UserWordCompletion> userWords;
         // Kept by the rankings of these spots for the next.
-        TraceRanking::SpotFrequencies frequencies;
+        TraceRanking::SpotBasis basis;
     };
 
     // Walks on to the trace's current end. A trace of one sample, an unbuilt trie or a trie other than the one
@@ -97,8 +97,8 @@ struct TraceWalk {
     // limit needs no new walk.
     [[nodiscard]] static Readings ranked(const AutocompleteTrie& onTrie, Reached& reached, int maxResults,
                                          const CorrectionSearch::ContextMultiplier& contextMultiplier) {
-        auto [finished, unfinished] = TraceRanking(onTrie).rankedBoth(
-            reached.unsettled, reached.settled, reached.frequencies, maxResults, contextMultiplier, reached.userWords);
+        auto [finished, unfinished] = TraceRanking(onTrie).rankedBoth(reached.unsettled, reached.settled, reached.basis,
+                                                                      maxResults, contextMultiplier, reached.userWords);
         return {std::move(finished), std::move(unfinished)};
     }
 
