@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_set>
 
 namespace velk {
 
@@ -73,12 +74,11 @@ std::optional<double> TraceRanking::leadingScore(std::vector<Scored> candidates,
         std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(room), candidates.end(),
                           ahead);
         // Landings may spell the same word; each word counts once.
-        std::vector<std::string> seen;
+        std::unordered_set<std::string> seen;
+        seen.reserve(room);
         for (std::size_t index = 0; index < room; ++index) {
             const Scored& candidate = candidates[index];
-            std::string word = candidate.landing ? candidate.landing->text() : landing(*candidate.spot)->text();
-            if (std::ranges::find(seen, word) == seen.end()) {
-                seen.push_back(std::move(word));
+            if (seen.insert(candidate.landing ? candidate.landing->text() : landing(*candidate.spot)->text()).second) {
                 if (seen.size() == wanted) {
                     return candidate.score;
                 }
@@ -154,34 +154,49 @@ std::vector<SpellingCorrection> TraceRanking::ranked(
 }
 
 std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> TraceRanking::rankedBoth(
-    const SpotWeights& unsettled, const SpotWeights& settled, int maxResults,
+    const SpotWeights& unsettled, const SpotWeights& settled, SpotBasis& basis, int maxResults,
     const CorrectionSearch::ContextMultiplier& contextMultiplier,
     std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
-    const LandingCosts settledWords = landings(settled, true);
+    if (!basis.isFilled) {
+        basis.settledWords = landings(settled, true);
+        basis.own.reserve(unsettled.size());
+        for (const auto& [spot, weight] : unsettled) {
+            basis.own.push_back(trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>());
+        }
+        basis.isFilled = true;
+    }
+    const LandingCosts& settledWords = basis.settledWords;
     std::optional<double> leading;
     if (!contextMultiplier) {
         // The finished words are candidates with completions too, so a spot whose words all score below the
         // leading finished score gives no result with completions either. Only the leading spots are landed.
         if (std::optional<std::vector<Scored>> candidates = scored(settledWords)) {
+            std::size_t index = 0;
             for (const auto& [spot, weight] : unsettled) {
-                if (trie_.node(spot.nodeIndex).isWord) {
-                    if (const std::optional<double> own = logFrequency(spot)) {
-                        candidates->push_back({*own - weight, nullptr, &spot});
-                    }
+                if (const std::optional<double>& own = basis.own[index++]) {
+                    candidates->push_back({*own - weight, nullptr, &spot});
                 }
             }
             leading = leadingScore(std::move(*candidates), maxResults);
         }
     }
+    if (leading && !basis.hasBest) {
+        basis.best.reserve(unsettled.size());
+        for (const auto& [spot, weight] : unsettled) {
+            basis.best.push_back(bestLogFrequency(spot));
+        }
+        basis.hasBest = true;
+    }
     SpotWeights finishing;
     SpotWeights promising;
+    std::size_t index = 0;
     for (const auto& [spot, weight] : unsettled) {
-        if (leading && !(bestLogFrequency(spot) - weight >= *leading)) {
+        const std::size_t at = index++;
+        if (leading && !(basis.best[at] - weight >= *leading)) {
             continue;
         }
         promising.record(spot, weight);
-        const std::optional<double> own =
-            trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>();
+        const std::optional<double>& own = basis.own[at];
         if (own && (!leading || *own - weight >= *leading)) {
             finishing.record(spot, weight);
         }

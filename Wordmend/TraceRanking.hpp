@@ -21,6 +21,17 @@ using SpotWeights = BestWeights<TrieSpot>;
 
 class TraceRanking {
 public:
+    // What every ranking of the same spots shares, worked out by the first that needs it.
+    struct SpotBasis {
+        bool isFilled = false;
+        LandingCosts settledWords;
+        // Per unsettled spot, in the spots' order: its own word's log frequency, none where it spells no word;
+        // and the best among its own word and completions, filled once a ranking needs it.
+        std::vector<std::optional<double>> own;
+        std::vector<double> best;
+        bool hasBest = false;
+    };
+
     // The trie must be built and outlive the ranking.
     explicit TraceRanking(const AutocompleteTrie& trie) : trie_(trie), search_(trie) {}
 
@@ -34,9 +45,10 @@ public:
         const SpotWeights& unsettled, const SpotWeights& settled, bool completingPrefixes, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
-    // Both rankings at once, the landings made only once: without completions, then with them.
+    // Both rankings at once, the landings made only once: without completions, then with them. The
+    // basis is kept for these same spots, filled here as far as this ranking needs it.
     [[nodiscard]] std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> rankedBoth(
-        const SpotWeights& unsettled, const SpotWeights& settled, int maxResults,
+        const SpotWeights& unsettled, const SpotWeights& settled, SpotBasis& basis, int maxResults,
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
 

@@ -71,20 +71,47 @@ struct TraceWalk {
     double weightCeiling;
     int stateLimit;
 
-    // Both lists, at most maxResults each. A trace of one sample, an unbuilt trie or a trie other than the
-    // one the walk began on gives no words and is logged; the walk is left as it was.
+    // What a walk reached at the trace's current end, before ranking: the spots whose words the trace can
+    // afford, the settled ones ending there, and the traced user words.
+    struct Reached {
+        SpotWeights unsettled;
+        SpotWeights settled;
+        std::vector<CorrectionSearch::UserWordCompletion> userWords;
+        // Kept by the rankings of these spots for the next.
+        TraceRanking::SpotBasis basis;
+    };
+
+    // Walks on to the trace's current end. A trace of one sample, an unbuilt trie or a trie other than the one
+    // the walk began on reaches nothing and is logged; the walk is left as it was.
+    [[nodiscard]] std::optional<Reached> reach(const std::shared_ptr<const AutocompleteTrie>& onTrie,
+                                               const Trace& tracing, double weightBudget,
+                                               std::span<const UserWord> userWords) {
+        std::optional<Reached> reached = spotsReached(onTrie, tracing, weightBudget);
+        if (reached) {
+            reached->userWords = tracedUserWords(tracing, weightBudget, userWords);
+        }
+        return reached;
+    }
+
+    // Both lists of what the walk reached on the trie, at most maxResults each; ranking again with another
+    // limit needs no new walk.
+    [[nodiscard]] static Readings ranked(const AutocompleteTrie& onTrie, Reached& reached, int maxResults,
+                                         const CorrectionSearch::ContextMultiplier& contextMultiplier) {
+        auto [finished, unfinished] = TraceRanking(onTrie).rankedBoth(reached.unsettled, reached.settled, reached.basis,
+                                                                      maxResults, contextMultiplier, reached.userWords);
+        return {std::move(finished), std::move(unfinished)};
+    }
+
+    // Both lists, at most maxResults each; none when nothing is reached.
     [[nodiscard]] Readings lookUpFinishedAndUnfinished(const std::shared_ptr<const AutocompleteTrie>& onTrie,
                                                        const Trace& tracing, double weightBudget, int maxResults,
                                                        const CorrectionSearch::ContextMultiplier& contextMultiplier,
                                                        std::span<const UserWord> userWords) {
-        const std::optional<Reached> reached = spotsReached(onTrie, tracing, weightBudget);
+        std::optional<Reached> reached = reach(onTrie, tracing, weightBudget, userWords);
         if (!reached) {
             return {};
         }
-        auto [finished, unfinished] =
-            TraceRanking(*onTrie).rankedBoth(reached->unsettled, reached->settled, maxResults, contextMultiplier,
-                                             tracedUserWords(tracing, weightBudget, userWords));
-        return {std::move(finished), std::move(unfinished)};
+        return ranked(*onTrie, *reached, maxResults, contextMultiplier);
     }
 
     // The unfinished list when completing prefixes, else the finished one.
@@ -93,21 +120,16 @@ struct TraceWalk {
                                                          bool completingPrefixes,
                                                          const CorrectionSearch::ContextMultiplier& contextMultiplier,
                                                          std::span<const UserWord> userWords) {
-        const std::optional<Reached> reached = spotsReached(onTrie, tracing, weightBudget);
+        const std::optional<Reached> reached = reach(onTrie, tracing, weightBudget, userWords);
         if (!reached) {
             return {};
         }
         return TraceRanking(*onTrie).ranked(reached->unsettled, reached->settled, completingPrefixes, maxResults,
-                                            contextMultiplier, tracedUserWords(tracing, weightBudget, userWords));
+                                            contextMultiplier, reached->userWords);
     }
 
 private:
     using State = TraceState<TrieSpot, Position>;
-
-    struct Reached {
-        SpotWeights unsettled;
-        SpotWeights settled;
-    };
 
     // What one walk over the trie needs besides the state it starts from.
     struct Pass {

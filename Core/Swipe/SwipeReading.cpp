@@ -57,19 +57,33 @@ SwipeReading::SwipeReading(GestureTrace trace, std::shared_ptr<const Autocomplet
       contextMultiplier_(std::move(contextMultiplier)),
       userWords_(userWords ? std::move(userWords) : std::make_shared<const std::vector<UserWord>>()) {}
 
-SwipeReading::Readings SwipeReading::readings(int limit) {
+std::optional<TraceWalk<GestureTrace>::Reached> SwipeReading::reach() {
     if (hasGivenUp_) {
-        return {};
+        return std::nullopt;
     }
     if (!trace_.isOverlong()) {
-        TraceWalk<GestureTrace>::Readings read = walk_.lookUpFinishedAndUnfinished(
-            trie_, trace_, trace_.weightBudget(), limit, contextMultiplier_, *userWords_);
+        std::optional<TraceWalk<GestureTrace>::Reached> reached =
+            walk_.reach(trie_, trace_, trace_.weightBudget(), *userWords_);
         if (!walk_.hasGivenUp) {
-            return {candidates(read.finished), candidates(read.unfinished)};
+            return reached;
         }
     }
     giveUp();
-    return {};
+    return std::nullopt;
+}
+
+SwipeReading::Readings SwipeReading::ranked(std::optional<TraceWalk<GestureTrace>::Reached>& reached, int limit) const {
+    if (!reached) {
+        return {};
+    }
+    const TraceWalk<GestureTrace>::Readings read =
+        TraceWalk<GestureTrace>::ranked(*trie_, *reached, limit, contextMultiplier_);
+    return {candidates(read.finished), candidates(read.unfinished)};
+}
+
+SwipeReading::Readings SwipeReading::readings(int limit) {
+    std::optional<TraceWalk<GestureTrace>::Reached> reached = reach();
+    return ranked(reached, limit);
 }
 
 void SwipeReading::giveUp() {
@@ -85,11 +99,12 @@ std::vector<std::string> SwipeReading::suggestions(int limit) {
         throw std::invalid_argument("swipe suggestions need room for at least one word");
     }
     // The words come from the whole ranked lists, but ranking every completion of every prefix on each move
-    // is slow: read a few, and read more only while the answer could still change.
+    // is slow: rank a few, and more only while the answer could still change. The walk is done once.
     constexpr int unlimited = std::numeric_limits<int>::max();
+    std::optional<TraceWalk<GestureTrace>::Reached> reached = reach();
     for (int wanted = limit > unlimited / 2 ? unlimited : 2 * limit;;
          wanted = wanted > unlimited / 4 ? unlimited : 4 * wanted) {
-        const Readings read = readings(wanted);
+        const Readings read = ranked(reached, wanted);
         const auto count = static_cast<std::size_t>(wanted);
         const bool allFinished = read.finished.size() < count;
         const bool allUnfinished = read.unfinished.size() < count;
@@ -121,7 +136,7 @@ std::vector<std::string> SwipeReading::suggestions(int limit) {
             }
         }
         const bool isComplete = words.size() >= static_cast<std::size_t>(limit) || allUnfinished;
-        if ((isSure && isComplete) || wanted == unlimited || hasGivenUp_) {
+        if ((isSure && isComplete) || wanted == unlimited) {
             return words;
         }
     }

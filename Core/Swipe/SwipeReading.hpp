@@ -52,6 +52,9 @@ public:
     [[nodiscard]] const GestureTrace& trace() const { return trace_; }
 
 private:
+    // The walk on to the trace's end, none once given up; gives up when the trace or the walk runs over.
+    [[nodiscard]] std::optional<TraceWalk<GestureTrace>::Reached> reach();
+    [[nodiscard]] Readings ranked(std::optional<TraceWalk<GestureTrace>::Reached>& reached, int limit) const;
     void giveUp();
 
     bool hasGivenUp_ = false;
