@@ -36,3 +36,21 @@ function(velk_link name)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
 endfunction()
+
+# Links libraries into a test program from a folder added before tests/: the link waits until every
+# folder is read, when the test programs exist. Qt's test library is found where the link is made.
+function(velk_link_tests program)
+  string(REPLACE ";" " " libraries "${ARGN}")
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL velk_link_tests_now ${program} ${libraries})")
+endfunction()
+
+function(velk_link_tests_now program)
+  if(NOT TARGET ${program})
+    return()
+  endif()
+  if("Qt6::Test" IN_LIST ARGN)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+  endif()
+  target_link_libraries(${program} PRIVATE ${ARGN})
+endfunction()
