@@ -56,6 +56,7 @@ inline QPalette editorPalette(bool dark) {
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Base, base);
         palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(text.red(), text.green(), text.blue(), 128));
         palette.setColor(group, QPalette::Button, window);
         palette.setColor(group, QPalette::ButtonText, text);
         palette.setColor(group, QPalette::Highlight, accent);
