@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QSize>
 #include <QWidget>
 
 #include <filesystem>
@@ -65,6 +66,12 @@ inline QPalette editorPalette(bool dark) {
         palette.setColor(group, QPalette::ToolTipText, text);
     }
     return palette;
+}
+
+// Gives the view its size and shows it, so that it lays out its children as on screen.
+inline void showAt(QWidget& view, QSize size) {
+    view.resize(size);
+    view.show();
 }
 
 // Saves the view drawn on the window colour in the light and the dark palette as
