@@ -12,6 +12,6 @@ QFont TextStyle::body() { return PointSizedFont::system(13); }
 
 QFont TextStyle::subheadline() { return PointSizedFont::system(11); }
 
-QFont TextStyle::footnote(QFont::Weight weight) { return PointSizedFont::system(10, weight); }
+QFont TextStyle::footnote(QFont::Weight weight) { return PointSizedFont::system(footnoteSize, weight); }
 
 }  // namespace velk
