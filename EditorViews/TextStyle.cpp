@@ -4,7 +4,7 @@
 
 namespace velk {
 
-QFont TextStyle::title3() { return PointSizedFont::system(15); }
+QFont TextStyle::title3() { return PointSizedFont::system(title3Size); }
 
 QFont TextStyle::headline() { return PointSizedFont::system(13, QFont::Bold); }
 

@@ -9,6 +9,9 @@ class TextStyle {
 public:
     TextStyle() = delete;
 
+    // The title-3 size, which symbols beside such a title take too.
+    static constexpr double title3Size = 15;
+
     [[nodiscard]] static QFont title3();
     [[nodiscard]] static QFont headline();
     [[nodiscard]] static QFont body();
