@@ -12,7 +12,7 @@ QFont TextStyle::body() { return PointSizedFont::system(13); }
 
 QFont TextStyle::subheadline() { return PointSizedFont::system(11); }
 
-QFont TextStyle::footnote(QFont::Weight weight) { return PointSizedFont::system(10, weight); }
+QFont TextStyle::footnote(QFont::Weight weight) { return PointSizedFont::system(footnoteSize, weight); }
 
 // The desktop's smallest style is as large as its footnotes, only heavier.
 QFont TextStyle::caption2() { return PointSizedFont::system(10, QFont::Medium); }
