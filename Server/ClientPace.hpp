@@ -54,7 +54,17 @@ private:
         std::u16string text;
     };
 
+    // Since a key whose effect was not predicted, the caret is not known: a read that comes too soon shows
+    // the client as it was before that key, and its caret must not become the base of later predictions.
+    struct Unsettled {
+        // Where the caret stood before that key.
+        std::ptrdiff_t caretBefore;
+        // What the keys since then typed, and have not deleted, before the caret.
+        std::u16string typedSince;
+    };
+
     void keyPressed(std::optional<std::u16string> typing);
+    [[nodiscard]] bool matches(std::u16string_view textBeforeCaret, std::ptrdiff_t caret) const;
 
     RangeReplacement rangeReplacement_ = RangeReplacement::unknown;
     bool isCurrent_ = false;
@@ -65,6 +75,7 @@ private:
     std::optional<std::u16string> typed_;
     std::ptrdiff_t caretBeforeKey_ = 0;
     std::optional<Probe> ifRangesAreIgnored_;
+    std::optional<Unsettled> unsettled_;
 };
 
 }  // namespace velk

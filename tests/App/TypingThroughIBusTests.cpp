@@ -200,14 +200,15 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
     return times;
 }
 
-// One GTK entry window, whose text the test reads back.
+// One GTK entry window, whose text the test reads back. `kind` "password" gives the entry the password purpose,
+// "multiline" makes it a text view.
 class Entry {
 public:
-    Entry(const std::filesystem::path& folder, const std::string& name, bool password = false)
+    Entry(const std::filesystem::path& folder, const std::string& name, const std::string& kind = "")
         : file_(folder / (name + ".txt")) {
         std::vector<std::string> arguments{"/usr/bin/python3",
                                            std::string(VELK_TEST_FIXTURES) + "/ibus/entry-window.py", file_.string()};
-        if (password) arguments.emplace_back("password");
+        if (!kind.empty()) arguments.push_back(kind);
         program_ = std::make_unique<testing::ChildProgram>(arguments);
         window_ = program_->firstLine();
         EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0);
@@ -284,9 +285,19 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
 
         // A password field gets no correction.
         {
-            Entry password(folder.path(), "password", true);
+            Entry password(folder.path(), "password", "password");
             password.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(password, "𐑐𐑰𐑐𐑤 ");
+        }
+        // In a multi-line field a word typed right after Return is corrected too, though its first letter
+        // comes before the field has reported the new line.
+        {
+            Entry lines(folder.path(), "lines", "multiline");
+            lines.type({"h", "v", "h", "i", "space"}, 120);
+            EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 ");
+            lines.type({"Return", "h"}, 0);
+            lines.type({"v", "h", "i", "space"}, 120);
+            EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 \n𐑐𐑰𐑐𐑩𐑤 ");
         }
         const KeyTimes times = keyTimes(bus, 40);
         const auto percentile = [](const std::vector<double>& sorted, std::size_t p) {
