@@ -190,8 +190,9 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
         for (const auto& [keyval, keycode] : keys) press(keyval, keycode, times.typing);
         press(IBUS_KEY_F5, 63, times.declined);
     }
-    // Only the corrections are checked here: the first key into this raw context is sometimes answered but its
-    // commit never arrives, and the sanitizer build can leave a word uncorrected while the pace catches up.
+    // The first key, typed as the engine is set, arrives; the sanitizer build can leave a word uncorrected while
+    // the pace catches up, so the corrections are looked for further on.
+    EXPECT_EQ(text.committed.rfind("𐑐𐑰𐑐", 0), 0U) << "typed \"" << text.committed << "\"";
     EXPECT_NE(text.committed.find("𐑐𐑰𐑐𐑩𐑤 𐑐𐑰𐑐𐑩𐑤 "), std::string::npos) << "typed \"" << text.committed << "\"";
     ibus_input_context_focus_out(context);
     g_object_unref(context);
