@@ -52,6 +52,33 @@ Ended run(const std::vector<std::string>& arguments, const std::map<std::string,
     return ended;
 }
 
+TEST(Main, HelpIsPrintedAsAskedAndAWrongCallGetsTheUsageAsAnError) {
+    const std::string usage = "Usage: velk-keys --ibus\n";
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"--help"}, 0, usage, ""},
+        {{"-h"}, 0, usage, ""},
+        {{"--ibus", "--help"}, 0, usage, ""},
+        {{}, 2, "", usage},
+        {{"--bogus"}, 2, "", "velk-keys: unknown option \"--bogus\"\n" + usage},
+        {{"--ibus", "extra"}, 2, "", "velk-keys: unknown option \"extra\"\n" + usage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Ended ended = run(c.arguments);
+        EXPECT_EQ(ended.status, c.status);
+        // The usage begins the text meant for the stream; the rest tells what the program is.
+        EXPECT_EQ(ended.out.substr(0, c.out.size()), c.out);
+        EXPECT_EQ(ended.out.empty(), c.out.empty());
+        EXPECT_EQ(ended.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(ended.err.empty(), c.err.empty());
+    }
+}
+
 TEST(Main, AResourceFolderWithoutTheSettingsDeclarationEndsStartUpWithASentenceNamingIt) {
     testing::TemporaryDirectory folder;
     for (const auto& entry : std::filesystem::directory_iterator(Bundle::core().root())) {
