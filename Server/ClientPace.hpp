@@ -36,7 +36,8 @@ public:
     void beginSession();
 
     [[nodiscard]] RangeReplacement rangeReplacement() const { return rangeReplacement_; }
-    // At the last read the client showed the last key's text, or the key was long enough ago.
+    // At the last read the client showed the last key's text (after a key passed back with no telling, all
+    // that was typed since, away from where the caret stood before it), or the key was long enough ago.
     [[nodiscard]] bool isCurrent() const { return isCurrent_; }
     // At the last read the client was not current and its caret stood where it was before the last key.
     [[nodiscard]] bool isBehind() const { return isBehind_; }
