@@ -26,7 +26,7 @@ namespace {
 
 LayoutImportButton::LayoutImportButton(LayoutLibraryModel& layouts, LayoutFileDialogs* dialogs, QWidget* parent)
     : SymbolButton(tr("Import"), "square.and.arrow.down", parent), layouts_(layouts), dialogs_(dialogs) {
-    setObjectName("customLayoutImport");
+    setIdentifier("customLayoutImport");
     connect(this, &QToolButton::clicked, this, [this] { chooseFile(); });
 }
 

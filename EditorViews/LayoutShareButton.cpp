@@ -31,7 +31,7 @@ namespace {
 
 LayoutShareButton::LayoutShareButton(CustomLayout layout, LayoutFileDialogs* dialogs, QWidget* parent)
     : SymbolButton(tr("Share…"), "square.and.arrow.up", parent), layout_(std::move(layout)), dialogs_(dialogs) {
-    setObjectName("layoutShare");
+    setIdentifier("layoutShare");
     connect(this, &QToolButton::clicked, this, [this] { share(); });
 }
 

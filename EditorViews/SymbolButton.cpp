@@ -16,6 +16,11 @@ SymbolButton::SymbolButton(const QString& title, std::string systemImage, QWidge
     tint();
 }
 
+void SymbolButton::setIdentifier(const QString& identifier) {
+    setObjectName(identifier);
+    setAccessibleName(identifier);
+}
+
 void SymbolButton::setSymbolSize(double points) {
     symbolSize_ = points;
     tint();

@@ -19,6 +19,8 @@ public:
     // The title is the button's text, shown beside the symbol unless the button shows its icon only.
     SymbolButton(const QString& title, std::string systemImage, QWidget* parent = nullptr);
 
+    // The identifier that tests and assistive tools find the button by: its object and accessible name.
+    void setIdentifier(const QString& identifier);
     [[nodiscard]] const std::string& systemImage() const { return systemImage_; }
     void setSymbolSize(double points);
     // None: the palette's button text.

@@ -14,6 +14,11 @@ void ToolbarLabelStyle::apply(SymbolButton& button) const {
     button.setAutoRaise(true);
     button.setFixedSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     button.setSymbolSize(iconSize);
+    // Plain: no bezel, checked or not (the Input Menu button shows its state in its colour), only a faint
+    // press.
+    button.setStyleSheet(button.styleSheet() +
+                         " QToolButton { border: none; background: transparent; }"
+                         " QToolButton:pressed { background: rgba(127, 127, 127, 0.2); border-radius: 8px; }");
 }
 
 }  // namespace velk
