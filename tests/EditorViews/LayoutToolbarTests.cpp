@@ -263,6 +263,7 @@ TEST_F(LayoutToolbarTest, AddLayoutButtonsImportAFileAndStartANewLayout) {
     EXPECT_EQ(create->toolTip().toStdString(), "Start a new layout from one of the app's own");
     EXPECT_EQ(create->size(), QSize(44, 40));
     create->items().actions().at(2)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(created, std::vector<Layout>{Layout::velkQWERTY});
 }
 

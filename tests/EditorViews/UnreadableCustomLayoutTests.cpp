@@ -223,6 +223,7 @@ TEST_F(UnreadableCustomLayoutTest, TemplateMenuOffersTheFiveBuiltInLayoutsToStar
     EXPECT_EQ(titles, (std::vector<std::string>{"Imperial Good Companion", "Velk Imperial", "Velk QWERTY", "Velk DUVO",
                                                 "Velk 2-Layer"}));
     menu.items().actions().at(3)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(chosen, std::vector<Layout>{Layout::velkDUVO});
     ASSERT_EQ(model->entries().size(), 1U);
     EXPECT_EQ(model->entries().front().name, "Velk DUVO (custom)");
