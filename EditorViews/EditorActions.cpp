@@ -5,7 +5,7 @@
 #include "EditorViews/LayoutChangeAlert.hpp"
 #include "EditorViews/LayoutShareButton.hpp"
 #include "EditorViews/Mouseover.hpp"
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 #include "EditorViews/TemplateMenu.hpp"
 #include "EditorViews/ToolbarLabelStyle.hpp"
 
@@ -40,7 +40,7 @@ EditorActions::EditorActions(SessionBinding session, LayoutEditorOpening& openin
       startAgain_(new TemplateMenu(tr("Start Again"), "arrow.counterclockwise",
                                    [this](UserSettings::KeyboardLayout from) { startAgain(from); }, this)),
       share_(new LayoutShareButton(session_.read().editor().layout(), dialogs, this)),
-      details_(new SymbolButton(tr("Layout"), "info.circle", this)) {
+      details_(new SymbolLabelButton(tr("Layout"), "info.circle", this)) {
     row_->setContentsMargins(sidePadding, 0, sidePadding, 0);
     row_->setSpacing(0);
 
@@ -50,7 +50,7 @@ EditorActions::EditorActions(SessionBinding session, LayoutEditorOpening& openin
     details_->setIdentifier("layoutEditorSettings");
     mouseover(*details_, tr("Name, description and author"));
     connect(details_, &QToolButton::clicked, this, [this] { showDetails(); });
-    for (SymbolButton* button : {static_cast<SymbolButton*>(startAgain_), static_cast<SymbolButton*>(share_), details_}) {
+    for (SymbolLabelButton* button : {static_cast<SymbolLabelButton*>(startAgain_), static_cast<SymbolLabelButton*>(share_), details_}) {
         ToolbarLabelStyle::editorActions.apply(*button);
         row_->addWidget(button);
     }

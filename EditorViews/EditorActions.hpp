@@ -17,7 +17,7 @@ namespace velk {
 class LayoutEditorOpening;
 class LayoutFileDialogs;
 class LayoutShareButton;
-class SymbolButton;
+class SymbolLabelButton;
 class TemplateMenu;
 
 class EditorActions : public QWidget {
@@ -52,7 +52,7 @@ private:
     QHBoxLayout* row_;
     TemplateMenu* startAgain_;
     LayoutShareButton* share_;
-    SymbolButton* details_;
+    SymbolLabelButton* details_;
 };
 
 }  // namespace velk

@@ -30,7 +30,7 @@ namespace {
 }  // namespace
 
 LayoutShareButton::LayoutShareButton(CustomLayout layout, LayoutFileDialogs* dialogs, QWidget* parent)
-    : SymbolButton(tr("Share…"), "square.and.arrow.up", parent), layout_(std::move(layout)), dialogs_(dialogs) {
+    : SymbolLabelButton(tr("Share…"), "square.and.arrow.up", parent), layout_(std::move(layout)), dialogs_(dialogs) {
     setIdentifier("layoutShare");
     connect(this, &QToolButton::clicked, this, [this] { share(); });
 }

@@ -9,7 +9,7 @@
 #include "EditorViews/LayoutShareButton.hpp"
 #include "EditorViews/LayoutWebPages.hpp"
 #include "EditorViews/Mouseover.hpp"
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 #include "EditorViews/ToolbarLabelStyle.hpp"
 
 #include <QEvent>
@@ -96,9 +96,9 @@ std::vector<QWidget*> LayoutToolbar::buttons() const {
     return shownButtons;
 }
 
-SymbolButton* LayoutToolbar::addButton(const QString& title, const char* systemImage, const QString& label,
+SymbolLabelButton* LayoutToolbar::addButton(const QString& title, const char* systemImage, const QString& label,
                                        const char* identifier) {
-    auto* button = new SymbolButton(title, systemImage, this);
+    auto* button = new SymbolLabelButton(title, systemImage, this);
     button->setIdentifier(identifier);
     mouseover(*button, label);
     ToolbarLabelStyle::toolbar.apply(*button);

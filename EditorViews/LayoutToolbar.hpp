@@ -25,7 +25,7 @@ namespace velk {
 class LayoutFileDialogs;
 class LayoutLibraryModel;
 class LayoutsNavigation;
-class SymbolButton;
+class SymbolLabelButton;
 
 class LayoutToolbar : public QWidget {
     Q_OBJECT
@@ -50,7 +50,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    [[nodiscard]] SymbolButton* addButton(const QString& title, const char* systemImage, const QString& label,
+    [[nodiscard]] SymbolLabelButton* addButton(const QString& title, const char* systemImage, const QString& label,
                                           const char* identifier);
     void addDuplicateButton(std::function<CustomLayout()> store);
     void addDeleteButton();
@@ -66,7 +66,7 @@ private:
     OnEdit onEdit_;
     QHBoxLayout* row_;
     std::optional<LayoutChoice> menuChoice_;
-    SymbolButton* inputMenu_ = nullptr;
+    SymbolLabelButton* inputMenu_ = nullptr;
     std::optional<std::string> refusal_;
     QPointer<QMessageBox> alert_;
     QPointer<QMessageBox> deleteQuestion_;

@@ -8,7 +8,7 @@
 namespace velk {
 
 TemplateMenu::TemplateMenu(const QString& title, std::string systemImage, Action action, QWidget* parent)
-    : SymbolButton(title, std::move(systemImage), parent), items_(new QMenu(this)) {
+    : SymbolLabelButton(title, std::move(systemImage), parent), items_(new QMenu(this)) {
     for (const auto layout : UserSettings::allKeyboardLayouts) {
         // Names of the built-in layouts are shown as they are, never translated.
         QAction* item = items_->addAction(QString::fromStdString(std::string(displayName(layout))));

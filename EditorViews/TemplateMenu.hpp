@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Settings/UserSettings.hpp"
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@ class QMenu;
 
 namespace velk {
 
-class TemplateMenu : public SymbolButton {
+class TemplateMenu : public SymbolLabelButton {
     Q_OBJECT
 
 public:

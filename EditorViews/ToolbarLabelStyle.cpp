@@ -1,6 +1,6 @@
 #include "EditorViews/ToolbarLabelStyle.hpp"
 
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@ namespace velk {
 const ToolbarLabelStyle ToolbarLabelStyle::toolbar{44, 40, 18};
 const ToolbarLabelStyle ToolbarLabelStyle::editorActions{40, 40, 16};
 
-void ToolbarLabelStyle::apply(SymbolButton& button) const {
+void ToolbarLabelStyle::apply(SymbolLabelButton& button) const {
     button.setToolButtonStyle(Qt::ToolButtonIconOnly);
     button.setAutoRaise(true);
     button.setFixedSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));

@@ -10,7 +10,7 @@
 #include "EditorViews/LayoutWebPages.hpp"
 #include "EditorViews/MessageBoxAnswers.hpp"
 #include "EditorViews/RecordingFileDialogs.hpp"
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 #include "EditorViews/TemplateMenu.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
@@ -252,7 +252,7 @@ TEST_F(LayoutToolbarTest, AddLayoutButtonsImportAFileAndStartANewLayout) {
     AddLayoutButtons buttons(
         model, [&](Layout layout) { created.push_back(layout); }, &dialogs);
     buttons.show();
-    auto* import = buttons.findChild<SymbolButton*>("customLayoutImport");
+    auto* import = buttons.findChild<SymbolLabelButton*>("customLayoutImport");
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(import->toolTip().toStdString(), "Import a layout from a file");
     QTest::mouseClick(import, Qt::LeftButton);
