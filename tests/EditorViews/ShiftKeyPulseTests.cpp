@@ -1,7 +1,7 @@
 #include "EditorViews/ShiftKeyPulse.hpp"
 
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
-#include "EditorViews/SchemeRendering.hpp"
+#include "EditorViews/EditorViewsFixture.hpp"
 #include "KeyboardViews/KeyboardFacesView.hpp"
 #include "support/OffscreenApplication.hpp"
 #include "support/RecordingLogger.hpp"
@@ -70,8 +70,7 @@ TEST_F(ShiftKeyPulseTest, FlashesTwiceWhenShownAndThenStaysDark) {
     EXPECT_LT(shown.opacity(), 0.2);  // the first light eases in from dark
     QTest::qWait(ShiftKeyPulse::stepMilliseconds - 30);
     EXPECT_GT(shown.opacity(), 0.9);
-    testing::renderInBothSchemes(*keyboard_, "shift-key-pulse",
-                                 [&] { keyboard_->setEnvironment(ViewEnvironment::of(*keyboard_)); });
+    testing::renderInBothSchemes(*keyboard_, "shift-key-pulse");
     QTest::qWait(90);
     EXPECT_FALSE(shown.isLit());
     EXPECT_GT(shown.opacity(), 0.7);
