@@ -1,5 +1,6 @@
 #include "EditorViews/LayoutSettingsCard.hpp"
 
+#include "EditorViews/EditorColor.hpp"
 #include "EditorViews/LayoutSettingsView.hpp"
 
 #include <QGraphicsDropShadowEffect>
@@ -37,10 +38,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-        painter.fillPath(shape, palette().color(QPalette::Window));
-        QColor border = palette().color(QPalette::WindowText);
-        border.setAlphaF(border.alphaF() * 0.5 * 0.3);  // the secondary colour at 0.3
-        painter.strokePath(shape, QPen(border, 1));
+        painter.fillPath(shape, EditorColor::editorBackground(palette()));
+        painter.strokePath(shape, QPen(EditorColor::secondary(palette(), 0.3), 1));
     }
     // Presses on the card stay with it.
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }

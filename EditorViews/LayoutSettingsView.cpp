@@ -1,5 +1,7 @@
 #include "EditorViews/LayoutSettingsView.hpp"
 
+#include "EditorViews/EditorColor.hpp"
+#include "EditorViews/TextStyle.hpp"
 #include "KeyboardViews/SymbolImage.hpp"
 
 #include <QFocusEvent>
@@ -85,6 +87,7 @@ LayoutSettingsView::LayoutSettingsView(SessionBinding session, QWidget* parent)
     footerIcon_ = new QLabel(this);
     footer_ = new QLabel(this);
     footer_->setWordWrap(true);
+    footer_->setFont(TextStyle::footnote());
     footer_->setObjectName("layoutEditorSettingsFooter");
     footer->addWidget(footerIcon_, 0, Qt::AlignTop);
     footer->addWidget(footer_, 1);
@@ -113,15 +116,17 @@ void LayoutSettingsView::refresh() {
     const auto& refusal = session.refusal();
     QPalette footerColours = palette();
     if (refusal && refusal->isAboutName()) {
-        footerColours.setColor(QPalette::WindowText, Qt::red);
+        const QColor red = EditorColor::red(palette());
+        footerColours.setColor(QPalette::WindowText, red);
         footer_->setText(QString::fromStdString(refusal->message));
         const auto icon = SymbolImage::make("exclamationmark.triangle.fill", footerIconSize);
-        footerIcon_->setPixmap(icon ? QPixmap::fromImage(icon->tinted(Qt::red, devicePixelRatioF())) : QPixmap());
+        footerIcon_->setPixmap(icon ? QPixmap::fromImage(icon->tinted(red, devicePixelRatioF())) : QPixmap());
     } else {
         footer_->setText(isBlank(session.displayName()) && !session.savesEachChange()
                              ? tr("The layout needs a name before it can be saved.")
                              : QString());
         footerIcon_->setPixmap(QPixmap());
+        footerColours.setColor(QPalette::WindowText, EditorColor::secondary(palette()));
     }
     footer_->setPalette(footerColours);
     footer_->setVisible(!footer_->text().isEmpty());
