@@ -10,6 +10,7 @@
 #include "EditorViews/LayoutQuestions.hpp"
 #include "EditorViews/Mouseover.hpp"
 #include "EditorViews/SymbolIcon.hpp"
+#include "EditorViews/WrappingRowLayout.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Json.hpp"
 
@@ -135,8 +136,7 @@ UnreadableCustomLayout::UnreadableCustomLayout(Entry entry, LayoutLibraryModel& 
     label->addWidget(sentence, 1);
     stack->addLayout(label);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    auto* buttons = new WrappingRowLayout(WrappingRow{.spacing = 12, .lineSpacing = 8});
     if (const auto identity = entry_.resettable()) {
         const auto base = *identity->base();
         const QString baseName = text(displayName(base));
@@ -155,7 +155,6 @@ UnreadableCustomLayout::UnreadableCustomLayout(Entry entry, LayoutLibraryModel& 
     delete_ = remove;
     connect(remove, &QPushButton::clicked, this, [this] { askToDelete(); });
     buttons->addWidget(remove);
-    buttons->addStretch(1);
     stack->addLayout(buttons);
     colorButtons();
 }
