@@ -32,7 +32,6 @@ using Entry = CustomLayoutLibrary::Entry;
 using LibraryError = CustomLayoutLibrary::LibraryError;
 
 constexpr double warningSymbolSize = 16;
-const QColor warningColor(255, 149, 0);
 
 [[nodiscard]] QString text(std::string_view utf8) { return QString::fromStdString(std::string(utf8)); }
 
@@ -125,7 +124,7 @@ UnreadableCustomLayout::UnreadableCustomLayout(Entry entry, LayoutLibraryModel& 
     auto* label = new QHBoxLayout;
     label->setSpacing(8);
     auto* icon = new QLabel(this);
-    icon->setPixmap(SymbolIcon::make("exclamationmark.triangle.fill", warningSymbolSize, warningColor)
+    icon->setPixmap(SymbolIcon::make("exclamationmark.triangle.fill", warningSymbolSize, EditorColor::orange(palette()))
                         .pixmap(static_cast<int>(warningSymbolSize)));
     icon->setAlignment(Qt::AlignTop);
     label->addWidget(icon, 0, Qt::AlignTop);
