@@ -33,6 +33,8 @@ QColor EditorColor::accent(const QPalette& palette, double opacity) {
     return withOpacity(palette.color(QPalette::Highlight), opacity);
 }
 
+QColor EditorColor::controlFill(const QPalette& palette) { return primary(palette, 0.07); }
+
 QColor EditorColor::red(const QPalette& palette) { return isDark(palette) ? QColor(255, 69, 58) : QColor(255, 59, 48); }
 
 }  // namespace velk
