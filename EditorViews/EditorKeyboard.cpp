@@ -1,6 +1,7 @@
 #include "EditorViews/EditorKeyboard.hpp"
 
 #include "EditorViews/EditorKeyboardFaces.hpp"
+#include "EditorViews/KeyboardFrame.hpp"
 #include "EditorViews/ShiftKeyPulse.hpp"
 #include "KeyboardViews/KeyboardFacesView.hpp"
 #include "KeyboardViews/ViewEnvironment.hpp"
@@ -130,8 +131,8 @@ void EditorKeyboard::place() {
 
 QSize EditorKeyboard::sizeHint() const {
     const int scrollBar = scrolls() ? scroller_->horizontalScrollBar()->sizeHint().height() : 0;
-    return {static_cast<int>(std::lround(std::min(available_, width_.width))),
-            static_cast<int>(std::lround(width_.height())) + scrollBar};
+    const Size frame = KeyboardFrame{width_}.size(std::nullopt);
+    return {static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)) + scrollBar};
 }
 
 KeyAnchors EditorKeyboard::keyAnchors() const {
