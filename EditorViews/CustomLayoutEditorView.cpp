@@ -141,8 +141,10 @@ CustomLayoutEditorView::CustomLayoutEditorView(CustomLayoutEditor editor, Layout
         session_.setHasHardwareKeyboard(connected);
         refresh();
     });
-    detailsChanges_ = opening_->subscribeToIsShowingDetails(
-        [this](bool) { QMetaObject::invokeMethod(this, [this] { showSettingsCard(); }, Qt::QueuedConnection); });
+    detailsChanges_ = opening_->subscribeToIsShowingDetails([this](bool) {
+        QMetaObject::invokeMethod(
+            this, [this] { showSettingsCard(); }, Qt::QueuedConnection);
+    });
 
     status_->showing(session_);
     placeColumn();
@@ -271,8 +273,8 @@ void CustomLayoutEditorView::showSettingsCard() {
         return;
     }
     if (!card_) {
-        card_ = new LayoutSettingsCard(binding(), settingsCardTop, [this] { opening_->setShowingDetails(false); },
-                                       this);
+        card_ = new LayoutSettingsCard(
+            binding(), settingsCardTop, [this] { opening_->setShowingDetails(false); }, this);
         card_->setGeometry(rect());
         card_->show();
         card_->raise();
@@ -312,7 +314,8 @@ void CustomLayoutEditorView::showEvent(QShowEvent* event) {
 bool CustomLayoutEditorView::eventFilter(QObject* watched, QEvent* event) {
     // The column asks for room again when one of its parts changes its height.
     if (watched == screen_ && event->type() == QEvent::LayoutRequest) {
-        QMetaObject::invokeMethod(this, [this] { placeColumn(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { placeColumn(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -65,8 +65,8 @@ public:
     // hardware keyboard and the dialogs outlive the view.
     CustomLayoutEditorView(CustomLayoutEditor editor, LayoutLibraryModel& layouts,
                            std::optional<DepictedDisplay> device, std::shared_ptr<LayoutEditorOpening> opening,
-                           std::shared_ptr<HardwareKeyboard> hardwareKeyboard, OnStartAgain onStartAgain,
-                           OnSave onSave, Environment environment, QWidget* parent = nullptr);
+                           std::shared_ptr<HardwareKeyboard> hardwareKeyboard, OnStartAgain onStartAgain, OnSave onSave,
+                           Environment environment, QWidget* parent = nullptr);
     ~CustomLayoutEditorView() override;
 
     [[nodiscard]] const LayoutEditingSession& session() const { return session_; }
