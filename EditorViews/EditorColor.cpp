@@ -45,6 +45,4 @@ QColor EditorColor::green(const QPalette& palette) {
     return isDark(palette) ? QColor(50, 215, 75) : QColor(40, 205, 65);
 }
 
-QColor EditorColor::controlFill(const QPalette& palette) { return primary(palette, 0.07); }
-
 }  // namespace velk

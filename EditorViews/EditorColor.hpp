@@ -24,8 +24,6 @@ public:
     [[nodiscard]] static QColor red(const QPalette& palette);
     [[nodiscard]] static QColor orange(const QPalette& palette, double opacity = 1);
     [[nodiscard]] static QColor green(const QPalette& palette);
-    // The fill behind the editor's controls: the primary colour, faintly.
-    [[nodiscard]] static QColor controlFill(const QPalette& palette);
     [[nodiscard]] static bool isDark(const QPalette& palette);
 };
 
