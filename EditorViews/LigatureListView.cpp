@@ -38,6 +38,15 @@ const QString restingCaption = "Click a ligature to change it";
 
 int ceiled(double value) { return static_cast<int>(std::ceil(value)); }
 
+// What a widget draws, inside the margins where it only takes clicks.
+QRect drawnFrame(const QWidget& widget) { return widget.geometry().marginsRemoved(widget.contentsMargins()); }
+
+QSize drawnSize(const QWidget& widget) { return widget.sizeHint().shrunkBy(widget.contentsMargins()); }
+
+void placeDrawn(QWidget& widget, const QRect& drawn) {
+    widget.setGeometry(drawn.marginsAdded(widget.contentsMargins()));
+}
+
 // The strip's soft rounded ground; the scroller inside it is clipped to the same shape.
 class StripBackground : public QWidget {
 public:
@@ -238,7 +247,7 @@ void LigatureListView::place() {
         placeStrip();
     }
     if (removeRow_) {
-        placeRemoveButton(rows_[*removeRow_].tiles->geometry());
+        placeRemoveButton(drawnFrame(*rows_[*removeRow_].tiles));
     }
 }
 
@@ -257,10 +266,9 @@ void LigatureListView::placeGrid() {
                      size.height());
     };
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        rows_[r].tiles->setGeometry(at(r, rows_[r].tiles->sizeHint()));
+        placeDrawn(*rows_[r].tiles, at(r, drawnSize(*rows_[r].tiles)));
     }
-    const QMargins margins = add_->contentsMargins();
-    add_->setGeometry(at(rows_.size(), add_->sizeHint().shrunkBy(margins)).marginsAdded(margins));
+    placeDrawn(*add_, at(rows_.size(), drawnSize(*add_)));
 }
 
 void LigatureListView::placeStrip() {
@@ -277,20 +285,16 @@ void LigatureListView::placeStrip() {
         x += size.width() + stripCellTrailing;
         return frame;
     };
-    for (const RowCell& row : rows_) row.tiles->setGeometry(next(row.tiles->sizeHint()));
-    if (!add_->isHidden()) {
-        const QMargins margins = add_->contentsMargins();
-        add_->setGeometry(next(add_->sizeHint().shrunkBy(margins)).marginsAdded(margins));
-    }
+    for (const RowCell& row : rows_) placeDrawn(*row.tiles, next(drawnSize(*row.tiles)));
+    if (!add_->isHidden()) placeDrawn(*add_, next(drawnSize(*add_)));
     stripContent_->resize(ceiled(x), height);
 }
 
 void LigatureListView::placeRemoveButton(const QRect& tiles) {
-    const QMargins margins = remove_->contentsMargins();
-    const QSize drawn = remove_->sizeHint().shrunkBy(margins);
+    const QSize drawn = drawnSize(*remove_);
     const int trailing = tiles.right() + 1 + (isFramed_ ? gridRemoveOffset.x() : stripRemoveOffset);
     const int top = isFramed_ ? tiles.top() + gridRemoveOffset.y() : tiles.center().y() - drawn.height() / 2;
-    remove_->setGeometry(QRect(QPoint(trailing - drawn.width(), top), drawn).marginsAdded(margins));
+    placeDrawn(*remove_, QRect(QPoint(trailing - drawn.width(), top), drawn));
     remove_->raise();
 }
 
@@ -308,9 +312,9 @@ void LigatureListView::follow(const std::vector<LigatureRow>& before, const std:
 void LigatureListView::scrollToCell(std::size_t cell, bool animated) {
     QRect frame;
     if (cell < rows_.size()) {
-        frame = rows_[cell].tiles->geometry();
+        frame = drawnFrame(*rows_[cell].tiles);
     } else if (add_ != nullptr && !add_->isHidden()) {
-        frame = add_->geometry();
+        frame = drawnFrame(*add_);
     } else {
         return;
     }

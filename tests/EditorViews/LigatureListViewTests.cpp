@@ -146,6 +146,12 @@ protected:
 
     [[nodiscard]] const LayoutEditingSession& session() const { return owner_->session(); }
 
+    // Where a row's tiles are drawn, in the list's content.
+    [[nodiscard]] QRect drawnRow(std::size_t row) const {
+        const QWidget* tiles = slot(row, Slot::first)->parentWidget();
+        return tiles->geometry().marginsRemoved(tiles->contentsMargins());
+    }
+
     std::unique_ptr<testing::SessionOwner> owner_;
     std::unique_ptr<LigatureListView> list_;
 };
@@ -211,12 +217,16 @@ TEST_F(LigatureListTest, TheRowBeingEditedCarriesTheRemoveButtonAndTheIdentifier
     EXPECT_EQ(remove->toolTip(), "Remove this ligature");
     EXPECT_EQ(remove->accessibleDescription(), "Remove this ligature");
     // Its top-trailing corner stands 12 points right of and 8 above the row's.
-    const QRect tiles = this->slot(1, Slot::first)->parentWidget()->geometry();
+    const QRect tiles = this->drawnRow(1);
     const QRect drawn = remove->geometry().marginsRemoved(remove->contentsMargins());
     EXPECT_EQ(drawn.right() + 1, tiles.right() + 1 + 12);
     EXPECT_EQ(drawn.top(), tiles.top() - 8);
     // Its click lands a little outside the drawn circle too.
     EXPECT_EQ(remove->parentWidget()->childAt(drawn.bottomRight() + QPoint(4, 4)), remove);
+    // A slot takes clicks up to 5 points around its tile.
+    LigatureSlotView* first = this->slot(1, Slot::first);
+    const QPoint beside = first->mapTo(list_.get(), first->contentsRect().topLeft() - QPoint(4, 4));
+    EXPECT_EQ(list_->childAt(beside), first);
     EXPECT_EQ(list_->objectName(), "layoutEditorLigatures");
     EXPECT_EQ(list_->frame()->caption()->objectName(), "layoutEditorLigaturesCaption");
     testing::renderInBothSchemes(*list_, "ligature-list-editing");
@@ -241,7 +251,7 @@ TEST_F(LigatureListTest, FocusingARowOutOfViewScrollsItIntoView) {
     ASSERT_GT(bar->maximum(), 0);
     const std::size_t last = session().ligatureRows().size() - 1;
     const auto visible = [&](std::size_t row) {
-        const QRect tiles = slot(row, Slot::first)->parentWidget()->geometry();
+        const QRect tiles = drawnRow(row);
         return tiles.top() >= bar->value() && tiles.bottom() < bar->value() + list_->scroller()->viewport()->height();
     };
     ASSERT_FALSE(visible(last));
@@ -250,7 +260,7 @@ TEST_F(LigatureListTest, FocusingARowOutOfViewScrollsItIntoView) {
     owner_->binding().apply([&](LayoutEditingSession& s) { s.tap(Target::ligature(0, Slot::first)); });
     EXPECT_TRUE(visible(0));
     // The least scrolling shows the row; the padding above it may stay out of view.
-    EXPECT_EQ(bar->value(), slot(0, Slot::first)->parentWidget()->y());
+    EXPECT_EQ(bar->value(), drawnRow(0).top());
 
     // Anchors follow the scrolling.
     const auto anchor = list_->focusAnchors().bounds(Target::ligature(0, Slot::first), *list_);
@@ -278,14 +288,14 @@ TEST_F(LigatureListTest, ALowHeightGivesTheOneLineStrip) {
     ASSERT_TRUE(slot(0, Slot::first)->isCurrent());
     EXPECT_EQ(slot(0, Slot::first)->contentsRect().size(), QSize(23, 26));
     // The remove button stands 24 points past the row's trailing edge, level with it.
-    const QRect tiles = slot(0, Slot::first)->parentWidget()->geometry();
+    const QRect tiles = drawnRow(0);
     auto* remove = find("ligatureRemove-0");
     ASSERT_NE(remove, nullptr);
     const QRect drawn = remove->geometry().marginsRemoved(remove->contentsMargins());
     EXPECT_EQ(drawn.right() + 1, tiles.right() + 1 + 24);
     EXPECT_NEAR(drawn.center().y(), tiles.center().y(), 1);
     // Rows stand 28 points apart.
-    const QRect next = slot(1, Slot::first)->parentWidget()->geometry();
+    const QRect next = drawnRow(1);
     EXPECT_EQ(next.left(), tiles.right() + 1 + 28);
     testing::renderInBothSchemes(*list_, "ligature-list-strip");
 
