@@ -1,8 +1,10 @@
 #include "EditorViews/FocusEditing.hpp"
 
+#include "EditorViews/BesideAnchorPlacement.hpp"
 #include "EditorViews/EditorColor.hpp"
 #include "EditorViews/GlyphFieldPlacement.hpp"
 #include "EditorViews/GlyphTextField.hpp"
+#include "EditorViews/PalettePopup.hpp"
 #include "EditorViews/TargetKeys.hpp"
 
 #include <QApplication>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr double fieldCornerRadius = 6;
 constexpr double fieldBorderWidth = 3;
+// How far the palette's shadow reaches beyond it.
+constexpr int paletteShadowReach = 24;
 
 Rect rectOf(const QRectF& frame) { return {frame.x(), frame.y(), frame.width(), frame.height()}; }
 
@@ -78,10 +82,16 @@ void FocusEditing::layOut() {
     const auto& focus = session.focus();
     const auto target = focus ? anchors_().bounds(*focus, *this) : std::nullopt;
     if (!target) {
+        closePalette();
         closeField();
         closeTargetKeys();
         passClicksAround();
         return;
+    }
+    if (session.isPaletteOpen()) {
+        openPalette(*target);
+    } else {
+        closePalette();
     }
     if (session.fieldText()) {
         closeTargetKeys();
@@ -144,6 +154,44 @@ void FocusEditing::openField(const QRectF& target) {
     field_->setGeometry(fieldFrame_->rect().adjusted(inset, inset, -inset, -inset));
 }
 
+void FocusEditing::openPalette(const QRectF& target) {
+    const LayoutEditingSession& session = session_.read();
+    if (palette_ == nullptr) {
+        palette_ = new PalettePopup(
+            session.paletteGroups(), session.focusedValue(),
+            [this](const std::string& glyph) { return session_.read().focus() && session_.read().canPick(glyph); },
+            [this](const std::string& glyph) { pick(glyph); }, this);
+        palette_->show();
+    } else {
+        palette_->showing(session.paletteGroups(), session.focusedValue());
+    }
+    BesideAnchorPlacement::place(*palette_, BesideAnchor{.anchor = rectOf(target)}, rect());
+}
+
+void FocusEditing::pick(const std::string& glyph) {
+    // A pick that comes after the palette closed, or after its offer changed, picks nothing.
+    const LayoutEditingSession& session = session_.read();
+    if (!session.focus() || !session.isPaletteOpen() || !session.canPick(glyph)) {
+        return;
+    }
+    session_.apply([&](LayoutEditingSession& changed) { changed.pick(glyph); });
+}
+
+void FocusEditing::dismissPalette() {
+    if (session_.read().isPaletteOpen()) {
+        session_.apply([](LayoutEditingSession& changed) { changed.dismissPalette(); });
+    }
+}
+
+void FocusEditing::closePalette() {
+    if (palette_ == nullptr) {
+        return;
+    }
+    palette_->hide();
+    palette_->deleteLater();
+    palette_ = nullptr;
+}
+
 void FocusEditing::closeField() {
     if (fieldFrame_ == nullptr) {
         return;
@@ -180,10 +228,13 @@ void FocusEditing::step(const TargetKey& key) {
 
 void FocusEditing::passClicksAround() {
     QRegion taking;
-    for (const QWidget* piece : {static_cast<const QWidget*>(fieldFrame_)}) {
-        if (piece != nullptr && piece->isVisible()) {
-            taking += piece->geometry();
-        }
+    if (palette_ != nullptr) {
+        // With room for its shadow, which would be cut off at the palette's edge.
+        taking += palette_->geometry().adjusted(-paletteShadowReach, -paletteShadowReach, paletteShadowReach,
+                                                paletteShadowReach);
+    }
+    if (fieldFrame_ != nullptr) {
+        taking += fieldFrame_->geometry();
     }
     // An empty region would mean no mask at all; one outside the overlay takes no click anywhere.
     setMask(taking.isEmpty() ? QRegion(-1, -1, 1, 1) : taking);
@@ -201,10 +252,20 @@ bool FocusEditing::eventFilter(QObject* watched, QEvent* event) {
         const bool onScreen = pressed != nullptr && (pressed == &content_ || content_.isAncestorOf(pressed));
         const bool onOverlay = pressed != nullptr && (pressed == this || isAncestorOf(pressed));
         if (onScreen && !onOverlay) {
-            session_.apply([](LayoutEditingSession& changed) { changed.dismissPalette(); });
+            dismissPalette();
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FocusEditing::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    const bool onPiece = (palette_ != nullptr && palette_->geometry().contains(at)) ||
+                         (fieldFrame_ != nullptr && fieldFrame_->geometry().contains(at));
+    if (!onPiece) {
+        dismissPalette();
+    }
 }
 
 }  // namespace velk

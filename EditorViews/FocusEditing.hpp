@@ -14,10 +14,14 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+
+class QMouseEvent;
 
 namespace velk {
 
 class GlyphTextField;
+class PalettePopup;
 class TargetKeys;
 
 class FocusEditing : public QWidget {
@@ -37,15 +41,23 @@ public:
     [[nodiscard]] GlyphTextField* glyphField() const { return field_; }
     // The view holding the keyboard focus while a target is focused without a field.
     [[nodiscard]] TargetKeys* targetKeys() const { return targetKeys_; }
+    // The palette while it is open.
+    [[nodiscard]] PalettePopup* palette() const { return palette_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A press in the palette's shadow, outside the palette.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void layOut();
     void closeField();
     void closeTargetKeys();
+    void closePalette();
     void openField(const QRectF& target);
+    void openPalette(const QRectF& target);
+    void pick(const std::string& glyph);
+    void dismissPalette();
     void step(const TargetKey& key);
     // Only the pieces shown take clicks; the rest of the screen stays under the pointer.
     void passClicksAround();
@@ -56,6 +68,7 @@ private:
     QWidget* fieldFrame_ = nullptr;
     GlyphTextField* field_ = nullptr;
     TargetKeys* targetKeys_ = nullptr;
+    PalettePopup* palette_ = nullptr;
     bool isLayoutPending_ = false;
 };
 

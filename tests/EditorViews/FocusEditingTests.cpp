@@ -8,6 +8,7 @@
 #include "EditorViews/GlyphTextField.hpp"
 #include "EditorViews/LigatureListView.hpp"
 #include "EditorViews/LigatureSlotView.hpp"
+#include "EditorViews/PalettePopup.hpp"
 #include "EditorViews/TargetKeys.hpp"
 #include "KeyboardViews/KeyButtonView.hpp"
 #include "KeyboardViews/KeyboardFacesView.hpp"
@@ -139,6 +140,11 @@ protected:
         ASSERT_NE(view, nullptr);
         QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
         settle();
+    }
+    [[nodiscard]] QAbstractButton* paletteCell(const std::string& glyph) const {
+        return editing_->palette() == nullptr
+                   ? nullptr
+                   : editing_->palette()->findChild<QAbstractButton*>(QString::fromStdString("paletteGlyph-" + glyph));
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         ASSERT_NE(field(), nullptr);
@@ -326,6 +332,88 @@ TEST_F(FocusEditingTest, ARefusedCommitKeepsTheFieldOpen) {
     ASSERT_NE(field(), nullptr);
     EXPECT_TRUE(field()->isOpen());
     EXPECT_TRUE(field()->hasFocus());
+}
+
+TEST_F(FocusEditingTest, ThePaletteStandsBesideTheFocusedKeyInsideTheScreen) {
+    open(testing::unsavedSession(Layout::igc));
+    const auto targets = session().focusTargets();
+    for (const std::size_t index : {std::size_t{0}, targets.size() / 2, std::size_t{46}}) {
+        const std::string token = *targets.at(index).token();
+        clickKey(token);
+        ASSERT_NE(editing_->palette(), nullptr) << token;
+        const QRect palette = editing_->palette()->geometry();
+        const QRect cap = QRectF(keyboard_->keyAnchors().at(token).translated(keyboard_->pos())).toAlignedRect();
+        EXPECT_FALSE(palette.intersects(cap.adjusted(1, 1, -1, -1))) << token;
+        EXPECT_TRUE(QRect(8, 8, 800 - 16, 620 - 16).contains(palette)) << token;
+        EXPECT_NE(paletteCell(session().paletteGroups().front().front()), nullptr);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(editing_->palette(), nullptr);
+        press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(FocusEditingTest, APickFromThePaletteGoesIntoTheKeyAndEndsItsEditing) {
+    auto unsaved = testing::unsavedSession(Layout::igc);
+    const std::string token = *unsaved.focusTargets().at(14).token();
+    const std::string glyph = freeLetter(unsaved, token);
+    open(std::move(unsaved));
+    clickKey(token);
+    QAbstractButton* cell = paletteCell(glyph);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->isEnabled());
+    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    settle();
+    EXPECT_EQ(testing::shownFace(session(), token), glyph);
+    EXPECT_EQ(session().focus(), std::nullopt);
+    EXPECT_EQ(editing_->palette(), nullptr);
+    EXPECT_EQ(field(), nullptr);
+    EXPECT_TRUE(session().canUndo());
+}
+
+TEST_F(FocusEditingTest, APickThatArrivesAfterThePaletteClosedChangesNothing) {
+    auto unsaved = testing::unsavedSession(Layout::igc);
+    const std::string token = *unsaved.focusTargets().at(14).token();
+    const std::string glyph = freeLetter(unsaved, token);
+    open(std::move(unsaved));
+    clickKey(token);
+    QAbstractButton* cell = paletteCell(glyph);
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    // The pick waits for the next turn; the palette closes first.
+    owner_->binding().apply([](LayoutEditingSession& changed) { changed.dismissPalette(); });
+    const LayoutEditingSession before = session();
+    settle();
+    EXPECT_TRUE(session() == before);
+    EXPECT_NE(testing::shownFace(session(), token), glyph);
+}
+
+TEST_F(FocusEditingTest, APressInThePaletteKeepsItAndOneOnTheScreenClosesIt) {
+    open(testing::unsavedSession(Layout::igc));
+    clickKey(*session().focusTargets().front().token());
+    ASSERT_NE(editing_->palette(), nullptr);
+    const QRect palette = editing_->palette()->geometry();
+    click(palette.topLeft() + QPoint(3, 3));  // its padding
+    EXPECT_TRUE(session().isPaletteOpen());
+    click(QPoint(400, 268));  // between the keyboard and the ligatures, where nothing takes the focus
+    EXPECT_FALSE(session().isPaletteOpen());
+    ASSERT_NE(field(), nullptr);  // the typing goes on
+}
+
+// A glyph typed into one key, then the next key clicked: its field and palette open over it.
+TEST_F(FocusEditingTest, TheEditorKeyboardWithATypedGlyphAndThePaletteOpen) {
+    auto live = testing::liveSession(folder_, Layout::igc);
+    const auto targets = live.focusTargets();
+    const std::string typed = *targets.at(14).token();
+    const std::string glyph = freeLetter(live, typed);
+    open(std::move(live));
+    clickKey(typed);
+    commit(glyph);
+    clickKey(*targets.at(27).token());
+    EXPECT_EQ(testing::shownFace(session(), typed), glyph);
+    EXPECT_EQ(key(typed)->button().key.displayLabel(ShiftState::base), glyph);
+    ASSERT_NE(editing_->palette(), nullptr);
+    ASSERT_NE(field(), nullptr);
+    testing::renderInBothSchemes(*screen_, "editor-keyboard-editing");
 }
 
 }  // namespace
