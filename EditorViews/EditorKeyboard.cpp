@@ -40,6 +40,9 @@ EditorKeyboard::EditorKeyboard(SessionBinding session, std::optional<DepictedDis
     scroller_->viewport()->setAutoFillBackground(false);
     content_ = new QWidget;
     scroller_->setWidget(content_);
+    connect(scroller_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (onFocusAnchorsChanged_) onFocusAnchorsChanged_();
+    });
     pulse_ = new ShiftKeyPulse(ViewEnvironment::of(*this), content_);
     redraw();
 }
@@ -127,6 +130,7 @@ void EditorKeyboard::place() {
     scroller_->setHorizontalScrollBarPolicy(scrolls() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const QSize shown = sizeHint();
     scroller_->setGeometry(std::max(0, (width() - shown.width()) / 2), 0, shown.width(), shown.height());
+    if (onFocusAnchorsChanged_) onFocusAnchorsChanged_();
 }
 
 QSize EditorKeyboard::sizeHint() const {
@@ -140,6 +144,14 @@ KeyAnchors EditorKeyboard::keyAnchors() const {
     const QPoint offset = faces_->mapTo(this, QPoint(0, 0));
     for (const auto& [key, frame] : faces_->anchors()) {
         anchors.emplace(key, frame.translated(offset));
+    }
+    return anchors;
+}
+
+FocusAnchors EditorKeyboard::focusAnchors() const {
+    FocusAnchors anchors;
+    for (const auto& [key, frame] : faces_->anchors()) {
+        anchors.report(LayoutEditingSession::FocusTarget::key(key), *faces_, frame);
     }
     return anchors;
 }

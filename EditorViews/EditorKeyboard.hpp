@@ -5,6 +5,7 @@
 
 #include "Editor/DepictedDisplay.hpp"
 #include "EditorViews/EditorKeyboardWidth.hpp"
+#include "EditorViews/FocusAnchors.hpp"
 #include "EditorViews/SessionBinding.hpp"
 #include "KeyboardViews/KeyAnchors.hpp"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QScrollArea;
 
@@ -50,6 +52,10 @@ public:
     [[nodiscard]] bool scrolls() const;
     // The drawn keys by token (or identifier, for keys without one), in this widget's coordinates.
     [[nodiscard]] KeyAnchors keyAnchors() const;
+    // Every drawn key's place as `key(id)`; they move when the keyboard is drawn again, laid out or
+    // scrolled, which `changed` hears of.
+    [[nodiscard]] FocusAnchors focusAnchors() const;
+    void setOnFocusAnchorsChanged(std::function<void()> changed) { onFocusAnchorsChanged_ = std::move(changed); }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -66,6 +72,7 @@ private:
     std::optional<DepictedDisplay> device_;
     HoveredKey hovered_;
     double available_;
+    std::function<void()> onFocusAnchorsChanged_;
     QScrollArea* scroller_ = nullptr;
     QWidget* content_ = nullptr;
     KeyboardFacesView* faces_ = nullptr;
