@@ -5,11 +5,13 @@
 #include "Editor/LayoutLibraryModel.hpp"
 #include "Editor/ShownKeyboard.hpp"
 #include "EditorViews/EditorActions.hpp"
+#include "EditorViews/EditorControls.hpp"
 #include "EditorViews/EditorFrame.hpp"
 #include "EditorViews/EditorKeyboard.hpp"
 #include "EditorViews/EditorScreen.hpp"
 #include "EditorViews/EditorScreenGeometry.hpp"
 #include "EditorViews/EditorStatus.hpp"
+#include "EditorViews/FocusEditing.hpp"
 #include "EditorViews/KeyboardOutline.hpp"
 #include "EditorViews/LayoutSettingsCard.hpp"
 #include "EditorViews/LigatureListView.hpp"
@@ -101,11 +103,7 @@ CustomLayoutEditorView::CustomLayoutEditorView(CustomLayoutEditor editor, Layout
     auto* header = new QWidget;
     header->setFixedHeight(0);
     actions_ = new EditorActions(binding(), *opening_, std::move(onStartAgain), environment_.fileDialogs);
-    auto* controls = new QWidget;
-    auto* controlRow = new QHBoxLayout(controls);
-    controlRow->setContentsMargins(0, 0, 0, 0);
-    controlRow->addStretch(1);
-    controlRow->addWidget(actions_);
+    controls_ = new EditorControls(binding(), /*isNarrow=*/false, actions_);
     keyboard_ = new EditorKeyboard(
         binding(), device_,
         {[this] { return hoveredKey_; }, [this](std::optional<std::string> key) { setHoveredKey(std::move(key)); }},
@@ -116,10 +114,10 @@ CustomLayoutEditorView::CustomLayoutEditorView(CustomLayoutEditor editor, Layout
         binding(), Geometry::margin, outline, /*fillsHeight=*/true, [](const std::function<void()>& run) { run(); },
         letterSize);
     status_ = new EditorStatus(static_cast<int>(fixedStatusHeight));
-    screen_ = new EditorScreen(header, withMargins(controls), keyboardFrame_, ligatures_, withMargins(status_),
+    screen_ = new EditorScreen(header, withMargins(controls_), keyboardFrame_, ligatures_, withMargins(status_),
                                Geometry::ligaturesHeight(letterSize), content_);
     screen_->installEventFilter(this);
-    ligatures_->setOnFocusAnchorsChanged([this] { placeFocusMark(false); });
+    ligatures_->setOnFocusAnchorsChanged([this] { followAnchors(); });
 
     focusMark_->setObjectName("focusMark");
     focusMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -131,6 +129,10 @@ CustomLayoutEditorView::CustomLayoutEditorView(CustomLayoutEditor editor, Layout
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setWidget(content_);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followAnchors(); });
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followAnchors(); });
+    focusEditing_ = new FocusEditing(
+        binding(), [this] { return focusAnchors(); }, *scroll_);
 
     reveal_.setDuration(revealMilliseconds);
     reveal_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -164,6 +166,7 @@ void CustomLayoutEditorView::write(LayoutEditingSession changed) {
 }
 
 void CustomLayoutEditorView::refresh() {
+    controls_->refresh();
     actions_->refresh();
     keyboard_->refresh();
     keyboardFrame_->setCaption(caption(session_));
@@ -173,6 +176,16 @@ void CustomLayoutEditorView::refresh() {
     shownFocus_ = session_.focus();
     // A ligature slot is revealed by the list itself.
     placeFocusMark(focusMoved && session_.focus() && session_.focus()->token() != nullptr);
+    focusEditing_->refresh();
+    showHoverBubble();
+}
+
+void CustomLayoutEditorView::followAnchors() {
+    placeFocusMark(false);
+    // The list reports its places while the screen is still being built.
+    if (focusEditing_ != nullptr) {
+        focusEditing_->refresh();
+    }
     showHoverBubble();
 }
 

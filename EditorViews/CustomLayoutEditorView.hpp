@@ -28,10 +28,12 @@ class QScrollArea;
 namespace velk {
 
 class EditorActions;
+class EditorControls;
 class EditorFrame;
 class EditorKeyboard;
 class EditorScreen;
 class EditorStatus;
+class FocusEditing;
 class HardwareKeyboard;
 class LayoutEditorOpening;
 class LayoutFileDialogs;
@@ -96,6 +98,8 @@ private:
     void refresh();
     void placeColumn();
     void placeFocusMark(bool reveal);
+    // The keys or ligature slots moved on screen: what stands at them follows.
+    void followAnchors();
     void showHoverBubble();
     void showSettingsCard();
     void setHoveredKey(std::optional<std::string> key);
@@ -114,11 +118,13 @@ private:
     QWidget* content_;
     QWidget* focusMark_;
     EditorActions* actions_;
+    EditorControls* controls_;
     EditorFrame* keyboardFrame_;
     EditorKeyboard* keyboard_;
     LigatureListView* ligatures_;
     EditorStatus* status_;
     EditorScreen* screen_;
+    FocusEditing* focusEditing_ = nullptr;
     QPointer<MouseoverBubble> bubble_;
     QPointer<LayoutSettingsCard> card_;
     QVariantAnimation reveal_;

@@ -11,17 +11,22 @@
 #include "EditorViews/EditorScreen.hpp"
 #include "EditorViews/EditorViewsFixture.hpp"
 #include "EditorViews/FrameCaption.hpp"
+#include "EditorViews/GlyphTextField.hpp"
 #include "EditorViews/LayoutSettingsCard.hpp"
+#include "EditorViews/MouseoverBubble.hpp"
 #include "EditorViews/TemplateMenu.hpp"
 #include "KeyboardViews/KeyboardFacesView.hpp"
 #include "support/MainQueueDriver.hpp"
+#include "support/ProcessEventsUntil.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -134,8 +139,16 @@ TEST_F(CustomLayoutEditorViewTest, AClickedKeyTakesATypedGlyphThatUndoAndRedoSte
     EXPECT_EQ(view->session().focus(), Target::key("q"));
     EXPECT_EQ(view->findChild<FrameCaption*>("layoutEditorCaption")->text().toStdString(), "Type what this key types");
 
-    view->binding().apply([](LayoutEditingSession& session) { session.type("\U0001046B"); });
-    view->binding().apply([](LayoutEditingSession& session) { static_cast<void>(session.leaveFocus()); });
+    // The glyph field opens over the key; the glyph arrives as an input method commits it, Return ends it.
+    QCoreApplication::processEvents();
+    auto* field = view->findChild<GlyphTextField*>();
+    ASSERT_NE(field, nullptr);
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("\U0001046B"));
+    QCoreApplication::sendEvent(field, &committed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->session().focus(), std::nullopt);
     EXPECT_EQ(view->session().face("q")->face, "\U0001046B");
     EXPECT_EQ(folder.library.loadNamed(stored).layout.customizable, view->session().editor().layout().customizable);
 
@@ -247,6 +260,45 @@ TEST_F(CustomLayoutEditorViewTest, ShowsTheSettingsCardWhileTheOpeningShowsTheDe
     EXPECT_EQ(view->findChild<LayoutSettingsCard*>(), nullptr);
 }
 
+TEST_F(CustomLayoutEditorViewTest, AHoveredKeyIsExplainedBesideItExceptWhileThePaletteIsOpen) {
+    const auto view = editorOnCopyOf(Layout::igc);
+    auto* keyboard = view->findChild<EditorKeyboard*>();
+    const auto anchors = keyboard->keyAnchors();
+    const QRectF option = anchors.at("option");
+    const auto& faces = keyboard->faces();
+    QTest::mouseMove(const_cast<KeyboardFacesView*>(&faces), faces.mapFrom(keyboard, option.center().toPoint()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->hoveredKey(), "option");
+    const auto* bubble = view->findChild<MouseoverBubble*>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->text().toStdString(), *view->session().mouseoverOfKey("option"));
+
+    clickKey(*view, "q");
+    ASSERT_TRUE(view->session().isPaletteOpen());
+    EXPECT_EQ(view->findChild<MouseoverBubble*>(), nullptr);
+}
+
+TEST_F(CustomLayoutEditorViewTest, FocusingAKeyOutOfSightScrollsItIntoViewButALigatureSlotDoesNot) {
+    const auto view = editorOnCopyOf(Layout::igc);
+    view->resize(780, 160);
+    QCoreApplication::processEvents();
+    auto& bar = *view->scroller().verticalScrollBar();
+    ASSERT_EQ(bar.value(), 0);
+    view->binding().apply(
+        [](LayoutEditingSession& session) { session.tap(Target::ligature(0, testing::Slot::first)); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.value(), 0);
+    view->binding().apply([](LayoutEditingSession& session) { session.escape(); });
+
+    view->binding().apply([](LayoutEditingSession& session) { session.tap(Target::key("z")); });
+    const auto* mark = view->findChild<QWidget*>("focusMark");
+    ASSERT_TRUE(testing::processEventsUntil([&] { return bar.value() > 0; }));
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        const int top = mark->mapTo(view->scroller().viewport(), QPoint()).y();
+        return top >= 0 && top + mark->height() <= view->scroller().viewport()->height();
+    }));
+}
+
 TEST_F(CustomLayoutEditorViewTest, FollowsTheHardwareKeyboard) {
     const auto view = editorOnCopyOf(Layout::igc);
     EXPECT_TRUE(view->session().hasHardwareKeyboard());
@@ -261,6 +313,13 @@ TEST_F(CustomLayoutEditorViewTest, RendersTheWholeEditorInBothSchemes) {
         QCoreApplication::processEvents();
         testing::renderInBothSchemes(*view, std::string("editor-") + std::string(rawValue(layout)));
     }
+    // With a key being edited: its glyph field over it and the palette beside it.
+    const auto view = editorOnCopyOf(Layout::igc);
+    view->resize(view->sizeHint());
+    clickKey(*view, "t");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->session().isPaletteOpen());
+    testing::renderInBothSchemes(*view, "editor-igc-editing-a-key");
 }
 
 }  // namespace
