@@ -29,19 +29,6 @@ LetterTile::LetterTile(std::string glyph, double letterSize, QSizeF size, bool i
     setAccessibleName(QString::fromStdString(glyph_));
 }
 
-void LetterTile::setGlyph(std::string glyph) {
-    if (glyph == glyph_) return;
-    glyph_ = std::move(glyph);
-    setAccessibleName(QString::fromStdString(glyph_));
-    update();
-}
-
-void LetterTile::setCurrent(bool isCurrent) {
-    if (isCurrent == isCurrent_) return;
-    isCurrent_ = isCurrent;
-    update();
-}
-
 QSize LetterTile::sizeHint() const {
     return {static_cast<int>(std::ceil(size_.width())), static_cast<int>(std::ceil(size_.height()))};
 }

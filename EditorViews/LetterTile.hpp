@@ -22,8 +22,6 @@ public:
 
     LetterTile(std::string glyph, double letterSize, QSizeF size, bool isCurrent, QWidget* parent = nullptr);
 
-    void setGlyph(std::string glyph);
-    void setCurrent(bool isCurrent);
     [[nodiscard]] const std::string& glyph() const { return glyph_; }
     [[nodiscard]] bool isCurrent() const { return isCurrent_; }
 

@@ -24,7 +24,6 @@ public:
     LigatureTiles(double letterSize, const TileMaker& tile, QWidget* parent = nullptr);
 
     [[nodiscard]] QWidget* tile(LigatureRow::Slot slot) const { return tiles_[static_cast<std::size_t>(slot)]; }
-    [[nodiscard]] const LigatureProportions& proportions() const { return proportions_; }
     // Where each tile is drawn, in this widget's coordinates.
     [[nodiscard]] QRectF drawnTile(LigatureRow::Slot slot) const;
 

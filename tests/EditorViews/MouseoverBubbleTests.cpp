@@ -57,6 +57,7 @@ TEST_F(MouseoverBubbleTest, AppearsBesideItsKeyAfterHalfASecondInsideTheScreen) 
 
     // Near the right edge the bubble is pushed back inside.
     bubble->setAnchor(QRectF(570, 100, 20, 20));
+    EXPECT_EQ(bubble->anchor(), QRectF(570, 100, 20, 20));
     EXPECT_EQ(bubble->geometry().right() + 1, 600 - 8);
 }
 
