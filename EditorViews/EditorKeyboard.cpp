@@ -139,15 +139,6 @@ QSize EditorKeyboard::sizeHint() const {
     return {static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)) + scrollBar};
 }
 
-KeyAnchors EditorKeyboard::keyAnchors() const {
-    KeyAnchors anchors;
-    const QPoint offset = faces_->mapTo(this, QPoint(0, 0));
-    for (const auto& [key, frame] : faces_->anchors()) {
-        anchors.emplace(key, frame.translated(offset));
-    }
-    return anchors;
-}
-
 FocusAnchors EditorKeyboard::focusAnchors() const {
     FocusAnchors anchors;
     for (const auto& [key, frame] : faces_->anchors()) {

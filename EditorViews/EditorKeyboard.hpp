@@ -7,7 +7,6 @@
 #include "EditorViews/EditorKeyboardWidth.hpp"
 #include "EditorViews/FocusAnchors.hpp"
 #include "EditorViews/SessionBinding.hpp"
-#include "KeyboardViews/KeyAnchors.hpp"
 
 #include <QWidget>
 
@@ -50,8 +49,6 @@ public:
     [[nodiscard]] const KeyboardFacesView& faces() const { return *faces_; }
     [[nodiscard]] const EditorKeyboardWidth& drawnWidth() const { return width_; }
     [[nodiscard]] bool scrolls() const;
-    // The drawn keys by token (or identifier, for keys without one), in this widget's coordinates.
-    [[nodiscard]] KeyAnchors keyAnchors() const;
     // Every drawn key's place as `key(id)`; they move when the keyboard is drawn again, laid out or
     // scrolled, which `changed` hears of.
     [[nodiscard]] FocusAnchors focusAnchors() const;

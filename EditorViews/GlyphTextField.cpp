@@ -24,7 +24,6 @@ GlyphTextField::GlyphTextField(Value value, QWidget* parent) : QLineEdit(parent)
     setAutoFillBackground(false);
     // The overlay decides the width; the text never widens the field.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QLineEdit::textEdited, this, &GlyphTextField::textWasEdited);
     connect(this, &QLineEdit::returnPressed, this, &GlyphTextField::editingEnded);
     showing(std::move(value));

@@ -194,6 +194,16 @@ TEST_F(EditorKeyboardTest, EditingOneVariantHighlightsTheSizeSpecificKeysInstead
     QCoreApplication::processEvents();
     EXPECT_EQ(keyboard.faces().selection().marked, sizeSpecific);
     EXPECT_TRUE(keyboard.faces().selection().highlighted.empty());
+
+    // The option faces, which only the desktop has, differ between no sizes.
+    owner_->session().lookAt(ShownKeyboard::desktop());
+    owner_->session().switchFace(Face::option);
+    keyboard.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keyboard.faces().selection().marked.empty());
+    EXPECT_TRUE(keyboard.faces().selection().highlighted.empty());
+    EXPECT_TRUE(keyboard.faces().selection().darkened.empty());
+    EXPECT_TRUE(keyboard.faces().state().isOptionHeld);
 }
 
 // The keyboard redraws on the next turn of the event loop; a click that comes before it finds keys the

@@ -123,6 +123,10 @@ protected:
     [[nodiscard]] QRect onScreen(const QWidget& widget) const {
         return {widget.mapTo(screen_.get(), QPoint(0, 0)), widget.size()};
     }
+    // The key's cap on the screen, as the keyboard reports its place.
+    [[nodiscard]] QRect capOf(const std::string& token) const {
+        return keyboard_->focusAnchors().bounds(Target::key(token), *screen_).value_or(QRectF()).toAlignedRect();
+    }
     [[nodiscard]] KeyButtonView* key(const std::string& token) const {
         return keyboard_->findChild<KeyButtonView*>(QString::fromStdString("layoutKey-" + token));
     }
@@ -177,8 +181,7 @@ TEST_F(FocusEditingTest, AClickedKeyOpensTheFieldOverItWithItsGlyphSelected) {
     EXPECT_EQ(field()->text().toStdString(), session().focusedValue());
     EXPECT_EQ(field()->selectedText(), field()->text());
     // Over the key's cap, as high as it, at least 36 points wide.
-    const QRectF cap = keyboard_->keyAnchors().at(token);
-    const QRect keyFrame = QRectF(cap.translated(keyboard_->pos())).toAlignedRect();
+    const QRect keyFrame = capOf(token);
     const QRect fieldFrame = onScreen(*field()->parentWidget());
     EXPECT_EQ(fieldFrame.center().x(), keyFrame.center().x());
     EXPECT_NEAR(fieldFrame.height(), keyFrame.height(), 2);
@@ -342,7 +345,7 @@ TEST_F(FocusEditingTest, ThePaletteStandsBesideTheFocusedKeyInsideTheScreen) {
         clickKey(token);
         ASSERT_NE(editing_->palette(), nullptr) << token;
         const QRect palette = editing_->palette()->geometry();
-        const QRect cap = QRectF(keyboard_->keyAnchors().at(token).translated(keyboard_->pos())).toAlignedRect();
+        const QRect cap = capOf(token);
         EXPECT_FALSE(palette.intersects(cap.adjusted(1, 1, -1, -1))) << token;
         EXPECT_TRUE(QRect(8, 8, 800 - 16, 620 - 16).contains(palette)) << token;
         EXPECT_NE(paletteCell(session().paletteGroups().front().front()), nullptr);
