@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Text.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace velk {
 namespace {

@@ -22,8 +22,8 @@ struct CaretRectangle {
 };
 
 // Main thread only. Positions and lengths are UTF-16 units counted from the start of the text window the
-// client last reported, whatever the client counts in. What it reports may lag behind what it was sent: IBus delivers
-// both asynchronously.
+// client last reported, whatever the client counts in. What it reports may lag behind what it was sent:
+// IBus delivers both asynchronously.
 //
 // Order of edits and passed-back keys: IBus delivers a key handed back unhandled apart from commits, so it
 // may overtake the commit made for the same key or fall behind the next key's. So a key the handler

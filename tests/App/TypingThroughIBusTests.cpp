@@ -45,14 +45,18 @@ std::filesystem::path componentFor(const std::filesystem::path& folder) {
     return file;
 }
 
-// The engine processes the daemon started.
+// The engine processes this test's daemon started: the program just built, on the daemon's address (another
+// test's daemon may run the same program meanwhile).
 std::vector<pid_t> engines() {
+    const std::string address = std::string("IBUS_ADDRESS=") + std::getenv("IBUS_ADDRESS");
     std::vector<pid_t> found;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::error_code error;
         const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", error);
-        if (!error && exe == std::filesystem::path(VELK_PROGRAM)) {
-            found.push_back(std::stoi(entry.path().filename().string()));
+        if (error || exe != std::filesystem::path(VELK_PROGRAM)) continue;
+        std::istringstream environment(contents(entry.path() / "environ"));
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable == address) found.push_back(std::stoi(entry.path().filename().string()));
         }
     }
     return found;
@@ -457,7 +461,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             // 𐑚𐑦𐑪𐑒𐑟 is corrected at Space; the popup under the word takes the correction back.
             field.type({"p"}, 0);
             ASSERT_TRUE(field.shows("𐑒")) << "the field holds \"" << field.text() << "\"";
-            field.type({"s", "k", "space", "b", "d", "a", "p", "m", "space"}, 90);
+            field.type({"s", "k", "space", "b", "d", "a", "p", "m", "space"}, 120);
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑒𐑪𐑟 ");
             const std::optional<std::string> takeBack = shownWindowOf(engine, 3000);
             ASSERT_TRUE(takeBack) << "no take-back popup";
@@ -470,7 +474,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             EXPECT_EQ(focusedWindow(), field.window() + "\n") << "the click took the focus";
 
             // BackSpace takes back the space, then the correction; a typed pair becomes its compound letter.
-            field.type({"h", "v", "h", "i", "space"}, 90);
+            field.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑩𐑤 ");
             field.type({"BackSpace", "BackSpace"}, 120);
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤");
