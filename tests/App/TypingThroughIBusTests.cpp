@@ -433,18 +433,34 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
                               {"GTK text view", Field::Kind::gtkTextView},
                               {"Qt line edit", Field::Kind::qtLineEdit},
                               {"Qt text edit", Field::Kind::qtTextEdit}};
+        {
+            Field warmUp(folder.path(), "warm-up");
+            ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+            // The IGC layout forms compound letters and types the imperial layout's letters otherwise.
+            ASSERT_TRUE(runUntil([&] { return panel.holds("layout:imperial*"); }, 5000)) << "no menu";
+            panel.choose("layout:igc");
+            ASSERT_TRUE(runUntil([&] { return panel.holds("layout:igc*"); }, 5000));
+            // The engine loads its words in the background (the sanitizers slow that down several times over):
+            // 𐑐𐑰𐑐𐑤 is typed again until it is corrected.
+            const auto words = [&] {
+                const std::string text = warmUp.text();
+                return std::count(text.begin(), text.end(), ' ');
+            };
+            bool corrects = false;
+            for (int typed = 1; typed <= 40 && !corrects; ++typed) {
+                warmUp.type({"h", "v", "h", "i", "space"}, 120);
+                ASSERT_TRUE(runUntil([&] { return words() == typed; }))
+                    << "the field holds \"" << warmUp.text() << "\"";
+                corrects = warmUp.text().ends_with("𐑐𐑰𐑐𐑩𐑤 ");
+            }
+            ASSERT_TRUE(corrects) << "no word was corrected";
+        }
+        ASSERT_EQ(engines().size(), 1U);
+        const pid_t engine = engines().front();
+
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             Field field(folder.path(), c.name, c.kind);
-            if (engines().empty()) {
-                ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
-                // The IGC layout forms compound letters and types the imperial layout's letters otherwise.
-                ASSERT_TRUE(runUntil([&] { return panel.holds("layout:imperial*"); }, 5000)) << "no menu";
-                panel.choose("layout:igc");
-                ASSERT_TRUE(runUntil([&] { return panel.holds("layout:igc*"); }, 5000));
-            }
-            ASSERT_EQ(engines().size(), 1U);
-            const pid_t engine = engines().front();
             // Popups to the left of the caret stay clear of the screen's edge.
             field.moveTo(300, 200);
             const std::optional<Frame> frame = frameOf(field.window());
