@@ -92,9 +92,12 @@ public:
     [[nodiscard]] bool holds(const std::string& item) const {
         return std::find(menu_.begin(), menu_.end(), item) != menu_.end();
     }
+    // How often a menu was shown: the engine shows it for each input context it starts to serve.
+    [[nodiscard]] int registrations() const { return registrations_; }
 
 private:
     void registered(IBusPropList* list) {
+        ++registrations_;
         menu_.clear();
         IBusProperty* property = nullptr;
         for (guint i = 0; (property = ibus_prop_list_get(list, i)) != nullptr; ++i) {
@@ -105,6 +108,7 @@ private:
 
     IBusPanelService* service_;
     std::vector<std::string> menu_;
+    int registrations_ = 0;
 };
 
 // Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
@@ -460,7 +464,10 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
 
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
+            const int menus = panel.registrations();
             Field field(folder.path(), c.name, c.kind);
+            ASSERT_TRUE(runUntil([&] { return panel.registrations() > menus; }, 5000))
+                << "the engine does not serve it";
             // Popups to the left of the caret stay clear of the screen's edge.
             field.moveTo(300, 200);
             const std::optional<Frame> frame = frameOf(field.window());
