@@ -487,7 +487,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             field.type({"s", "k", "space", "b", "d", "a", "p", "m", "space"}, 120);
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑒𐑪𐑟 ");
             const std::optional<std::string> takeBack = shownWindowOf(engine, 3000);
-            ASSERT_TRUE(takeBack) << "no take-back popup";
+            ASSERT_TRUE(takeBack) << "no take-back popup; the field holds \"" << field.text() << "\"";
             const std::optional<Frame> button = frameOf(*takeBack);
             ASSERT_TRUE(button);
             expectNearTheField(*button);
@@ -508,7 +508,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             field.type({"space", "f", "b", "q", "3", "k"}, 90);
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤 𐑸 𐑩𐑚𐑭𐑫𐑑");
             const std::optional<std::string> spellings = shownWindowOf(engine, 3000);
-            ASSERT_TRUE(spellings) << "no spellings offered";
+            ASSERT_TRUE(spellings) << "no spellings offered; the field holds \"" << field.text() << "\"";
             const std::optional<Frame> choices = frameOf(*spellings);
             ASSERT_TRUE(choices);
             expectNearTheField(*choices);
