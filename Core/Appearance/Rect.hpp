@@ -13,6 +13,7 @@ struct Rect {
     [[nodiscard]] double midX() const { return x + width / 2; }
     [[nodiscard]] double maxX() const { return x + width; }
     [[nodiscard]] double minY() const { return y; }
+    [[nodiscard]] double midY() const { return y + height / 2; }
     [[nodiscard]] double maxY() const { return y + height; }
     // Minimum edges inside, maximum edges outside, so rectangles that tile the plane share no point.
     [[nodiscard]] bool contains(double pointX, double pointY) const {
