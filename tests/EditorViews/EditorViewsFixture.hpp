@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QSize>
 #include <QWidget>
 
 #include <filesystem>
@@ -56,6 +57,7 @@ inline QPalette editorPalette(bool dark) {
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Base, base);
         palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(text.red(), text.green(), text.blue(), 128));
         palette.setColor(group, QPalette::Button, window);
         palette.setColor(group, QPalette::ButtonText, text);
         palette.setColor(group, QPalette::Highlight, accent);
@@ -64,6 +66,12 @@ inline QPalette editorPalette(bool dark) {
         palette.setColor(group, QPalette::ToolTipText, text);
     }
     return palette;
+}
+
+// Gives the view its size and shows it, so that it lays out its children as on screen.
+inline void showAt(QWidget& view, QSize size) {
+    view.resize(size);
+    view.show();
 }
 
 // Saves the view drawn on the window colour in the light and the dark palette as
