@@ -228,6 +228,10 @@ private:
     void recordChange();
     // Clears a refusal about the keys or ligatures on screen; one about the key count or name stays.
     void dropLocalRefusal();
+    // Under live saving a failed store is said again whenever another refusal clears, until a store
+    // succeeds: the layout on screen is not in the library, and must not read as saved.
+    void clearRefusal();
+    void forgetFailedStore();
     [[nodiscard]] static std::vector<LigatureRow> ligatureRows(const CustomLayoutEditor& of);
 
     [[nodiscard]] bool finishEditing();
@@ -264,6 +268,7 @@ private:
     std::function<bool()> isReplaced_;
     std::string committedName_;
     EditHistory history_;
+    std::optional<Refusal> failedStore_;
 };
 
 }  // namespace velk

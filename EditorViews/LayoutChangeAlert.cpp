@@ -11,20 +11,26 @@
 namespace velk {
 
 bool LayoutChangeAlert::attempt(QWidget& over, const std::string& failed, const std::function<void()>& change) {
-    std::string message;
+    const auto message = refusal(failed, change);
+    if (message) {
+        show(over, *message);
+    }
+    return !message;
+}
+
+std::optional<std::string> LayoutChangeAlert::refusal(const std::string& failed, const std::function<void()>& change) {
     try {
         change();
-        return true;
+        return std::nullopt;
     } catch (const LayoutLibraryModel::ChangeError& refused) {
-        message = refused.message();
+        return refused.message();
     } catch (const std::exception& error) {
-        message = failed + ": " + error.what();
+        std::string message = failed + ": " + error.what();
         if (!message.ends_with('.')) {
             message += '.';
         }
+        return message;
     }
-    show(over, message);
-    return false;
 }
 
 QMessageBox* LayoutChangeAlert::show(QWidget& over, const std::string& message, std::function<void()> closed) {

@@ -25,8 +25,8 @@ namespace {
 }  // namespace
 
 LayoutImportButton::LayoutImportButton(LayoutLibraryModel& layouts, LayoutFileDialogs* dialogs, QWidget* parent)
-    : SymbolButton(tr("Import"), "square.and.arrow.down", parent), layouts_(layouts), dialogs_(dialogs) {
-    setObjectName("customLayoutImport");
+    : SymbolLabelButton(tr("Import"), "square.and.arrow.down", parent), layouts_(layouts), dialogs_(dialogs) {
+    setIdentifier("customLayoutImport");
     connect(this, &QToolButton::clicked, this, [this] { chooseFile(); });
 }
 

@@ -2,14 +2,14 @@
 // them) and imports it into the library model, which keeps any failure for the import alert.
 #pragma once
 
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 
 namespace velk {
 
 class LayoutFileDialogs;
 class LayoutLibraryModel;
 
-class LayoutImportButton : public SymbolButton {
+class LayoutImportButton : public SymbolLabelButton {
     Q_OBJECT
 
 public:

@@ -30,8 +30,8 @@ namespace {
 }  // namespace
 
 LayoutShareButton::LayoutShareButton(CustomLayout layout, LayoutFileDialogs* dialogs, QWidget* parent)
-    : SymbolButton(tr("Share…"), "square.and.arrow.up", parent), layout_(std::move(layout)), dialogs_(dialogs) {
-    setObjectName("layoutShare");
+    : SymbolLabelButton(tr("Share…"), "square.and.arrow.up", parent), layout_(std::move(layout)), dialogs_(dialogs) {
+    setIdentifier("layoutShare");
     connect(this, &QToolButton::clicked, this, [this] { share(); });
 }
 

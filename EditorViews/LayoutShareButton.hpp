@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/CustomLayouts/CustomLayout.hpp"
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 
 #include <QPointer>
 
@@ -19,7 +19,7 @@ namespace velk {
 
 class LayoutFileDialogs;
 
-class LayoutShareButton : public SymbolButton {
+class LayoutShareButton : public SymbolLabelButton {
     Q_OBJECT
 
 public:

@@ -1,43 +1,51 @@
 #include "EditorViews/SymbolButton.hpp"
 
-#include "EditorViews/SymbolIcon.hpp"
-
-#include <QEvent>
+#include <QPainter>
 
 #include <cmath>
 #include <utility>
 
 namespace velk {
 
-SymbolButton::SymbolButton(const QString& title, std::string systemImage, QWidget* parent)
-    : QToolButton(parent), systemImage_(std::move(systemImage)) {
-    setText(title);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tint();
+namespace {
+
+// The cut-out mark of a filled circle lies well inside this share of the circle's width.
+constexpr double markShare = 0.8;
+
+}  // namespace
+
+SymbolButton::SymbolButton(std::string_view symbol, double pointSize, Ink ink, int hitOutset, QWidget* parent)
+    : QAbstractButton(parent), symbol_(symbol, pointSize), ink_(std::move(ink)) {
+    setContentsMargins(hitOutset, hitOutset, hitOutset, hitOutset);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void SymbolButton::setSymbolSize(double points) {
-    symbolSize_ = points;
-    tint();
+void SymbolButton::setMarkInk(Ink ink) {
+    markInk_ = std::move(ink);
+    update();
 }
 
-void SymbolButton::setSymbolColor(std::optional<QColor> color) {
-    symbolColor_ = std::move(color);
-    tint();
+QSize SymbolButton::sizeHint() const {
+    const QSizeF drawn = symbol_.size();
+    return QSize(static_cast<int>(std::ceil(drawn.width())), static_cast<int>(std::ceil(drawn.height())))
+        .grownBy(contentsMargins());
 }
 
-void SymbolButton::changeEvent(QEvent* event) {
-    QToolButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        tint();
+void SymbolButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF drawn = QRectF(contentsRect());
+    if (markInk_) {
+        const QSizeF size = symbol_.size();
+        const double diameter = std::min(size.width(), size.height()) * markShare;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush((*markInk_)(palette()));
+        painter.drawEllipse(drawn.center(), diameter / 2, diameter / 2);
     }
-}
-
-void SymbolButton::tint() {
-    const QColor color = symbolColor_.value_or(palette().color(QPalette::ButtonText));
-    const int side = static_cast<int>(std::ceil(symbolSize_));
-    setIconSize({side, side});
-    setIcon(SymbolIcon::make(systemImage_, symbolSize_, color));
+    QColor color = ink_(palette());
+    if (isDown()) color.setAlphaF(color.alphaF() * 0.6f);
+    symbol_.paint(painter, drawn, color);
 }
 
 }  // namespace velk

@@ -1,38 +1,39 @@
-// A tool button whose icon is a shipped symbol, tinted to the palette's button text or a colour of its
-// own, and tinted again whenever the palette changes (light and dark).
+// An icon-only button: a symbol image in a colour of the palette, which takes clicks a margin beyond its
+// drawing. The margin is the widget's contents margins, so a frame can keep room for the drawing alone.
 #pragma once
 
-#include <QColor>
-#include <QToolButton>
+#include "EditorViews/Symbol.hpp"
 
+#include <QAbstractButton>
+#include <QColor>
+#include <QPalette>
+
+#include <functional>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace velk {
 
-class SymbolButton : public QToolButton {
+class SymbolButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    static constexpr double defaultSymbolSize = 16;
+    using Ink = std::function<QColor(const QPalette&)>;
 
-    // The title is the button's text, shown beside the symbol unless the button shows its icon only.
-    SymbolButton(const QString& title, std::string systemImage, QWidget* parent = nullptr);
+    SymbolButton(std::string_view symbol, double pointSize, Ink ink, int hitOutset, QWidget* parent = nullptr);
 
-    [[nodiscard]] const std::string& systemImage() const { return systemImage_; }
-    void setSymbolSize(double points);
-    // None: the palette's button text.
-    void setSymbolColor(std::optional<QColor> color);
+    // For a filled circle with a mark cut out of it: the mark shows in this colour instead of the background.
+    void setMarkInk(Ink ink);
+
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void tint();
-
-    std::string systemImage_;
-    double symbolSize_ = defaultSymbolSize;
-    std::optional<QColor> symbolColor_;
+    Symbol symbol_;
+    Ink ink_;
+    std::optional<Ink> markInk_;
 };
 
 }  // namespace velk

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Settings/UserSettings.hpp"
-#include "EditorViews/SymbolButton.hpp"
+#include "EditorViews/SymbolLabelButton.hpp"
 
 #include <functional>
 #include <string>
@@ -12,13 +12,14 @@ class QMenu;
 
 namespace velk {
 
-class TemplateMenu : public SymbolButton {
+class TemplateMenu : public SymbolLabelButton {
     Q_OBJECT
 
 public:
     using Action = std::function<void(UserSettings::KeyboardLayout)>;
 
-    // The label is the title beside the symbol; the menu opens on a click, without an indicator.
+    // The label is the title beside the symbol; the menu opens on a click, without an indicator. The
+    // action runs at the next turn of the event loop after an item is chosen.
     TemplateMenu(const QString& title, std::string systemImage, Action action, QWidget* parent = nullptr);
 
     // One item per built-in layout, in the order of the layouts.

@@ -4,7 +4,7 @@
 
 namespace velk {
 
-QFont TextStyle::title3() { return PointSizedFont::system(15); }
+QFont TextStyle::title3() { return PointSizedFont::system(title3Size); }
 
 QFont TextStyle::headline() { return PointSizedFont::system(13, QFont::Bold); }
 
@@ -12,6 +12,6 @@ QFont TextStyle::body() { return PointSizedFont::system(13); }
 
 QFont TextStyle::subheadline() { return PointSizedFont::system(11); }
 
-QFont TextStyle::footnote(QFont::Weight weight) { return PointSizedFont::system(10, weight); }
+QFont TextStyle::footnote(QFont::Weight weight) { return PointSizedFont::system(footnoteSize, weight); }
 
 }  // namespace velk

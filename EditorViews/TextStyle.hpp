@@ -9,6 +9,10 @@ class TextStyle {
 public:
     TextStyle() = delete;
 
+    // The title-3 size, which symbols beside such a title take too.
+    static constexpr double title3Size = 15;
+    static constexpr double footnoteSize = 10;
+
     [[nodiscard]] static QFont title3();
     [[nodiscard]] static QFont headline();
     [[nodiscard]] static QFont body();

@@ -5,7 +5,7 @@
 
 namespace velk {
 
-class SymbolButton;
+class SymbolLabelButton;
 
 struct ToolbarLabelStyle {
     double width;
@@ -17,7 +17,7 @@ struct ToolbarLabelStyle {
     // The editor's action row.
     static const ToolbarLabelStyle editorActions;
 
-    void apply(SymbolButton& button) const;
+    void apply(SymbolLabelButton& button) const;
 };
 
 }  // namespace velk

@@ -5,12 +5,15 @@
 #include "Editor/CurlyQuoted.hpp"
 #include "Editor/LayoutLibraryModel.hpp"
 #include "Editor/ShownLayout.hpp"
+#include "EditorViews/EditorColor.hpp"
 #include "EditorViews/LayoutChangeAlert.hpp"
 #include "EditorViews/LayoutQuestions.hpp"
+#include "EditorViews/Mouseover.hpp"
 #include "EditorViews/SymbolIcon.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Json.hpp"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -139,19 +142,42 @@ UnreadableCustomLayout::UnreadableCustomLayout(Entry entry, LayoutLibraryModel& 
         const QString baseName = text(displayName(base));
         auto* reset = new QPushButton(tr("Reset to %1").arg(baseName), this);
         reset->setObjectName("customLayoutReset");
-        reset->setDefault(true);
-        reset->setToolTip(tr("Replace this layout with a fresh copy of %1").arg(baseName));
+        reset->setAccessibleName(reset->text());
+        reset_ = reset;
+        mouseoverBesideItsWords(*reset, tr("Replace this layout with a fresh copy of %1").arg(baseName));
         connect(reset, &QPushButton::clicked, this, [this, base] { askToReset(base); });
         buttons->addWidget(reset);
     }
     auto* remove = new QPushButton(tr("Delete"), this);
     remove->setObjectName("customLayoutDelete");
-    remove->setToolTip(tr("Delete this layout"));
-    remove->setStyleSheet("QPushButton { color: #ff3b30; }");
+    remove->setAccessibleName(remove->text());
+    mouseoverBesideItsWords(*remove, tr("Delete this layout"));
+    delete_ = remove;
     connect(remove, &QPushButton::clicked, this, [this] { askToDelete(); });
     buttons->addWidget(remove);
     buttons->addStretch(1);
     stack->addLayout(buttons);
+    colorButtons();
+}
+
+void UnreadableCustomLayout::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        colorButtons();
+    }
+}
+
+void UnreadableCustomLayout::colorButtons() {
+    // Reset is the prominent choice, on the accent colour; Delete's words are red, as destructive ones are.
+    if (reset_ != nullptr) {
+        QPalette prominent = reset_->palette();
+        prominent.setColor(QPalette::Button, EditorColor::accent(palette()));
+        prominent.setColor(QPalette::ButtonText, Qt::white);
+        reset_->setPalette(prominent);
+    }
+    QPalette destructive = delete_->palette();
+    destructive.setColor(QPalette::ButtonText, EditorColor::red(palette()));
+    delete_->setPalette(destructive);
 }
 
 void UnreadableCustomLayout::askToReset(UserSettings::KeyboardLayout to) {

@@ -39,7 +39,11 @@ public:
     [[nodiscard]] bool isAskingToReset() const { return !resetQuestion_.isNull(); }
     [[nodiscard]] bool isAskingToDelete() const { return !deleteQuestion_.isNull(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void colorButtons();
     void askToReset(UserSettings::KeyboardLayout to);
     void askToDelete();
 
@@ -47,6 +51,8 @@ private:
     LayoutLibraryModel& layouts_;
     std::string name_;
     std::string summary_;
+    QPushButton* reset_ = nullptr;
+    QPushButton* delete_ = nullptr;
     QPointer<QMessageBox> resetQuestion_;
     QPointer<QMessageBox> deleteQuestion_;
 };

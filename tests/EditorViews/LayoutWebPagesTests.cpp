@@ -1,11 +1,9 @@
 #include "EditorViews/LayoutWebPages.hpp"
 
+#include "EditorViews/DesktopStandIn.hpp"
 #include "support/OffscreenApplication.hpp"
 
 #include <gtest/gtest.h>
-#include <QDesktopServices>
-#include <QObject>
-#include <QTextBrowser>
 #include <QUrl>
 
 #include <optional>
@@ -16,31 +14,6 @@ namespace velk {
 namespace {
 
 using Layout = UserSettings::KeyboardLayout;
-
-// Takes every address the desktop would open, web or not: a text browser whose page follows the address.
-class DesktopStandIn {
-public:
-    DesktopStandIn() {
-        QObject::connect(&browser, &QTextBrowser::sourceChanged,
-                         [this](const QUrl& url) { opened.push_back(url.toString().toStdString()); });
-        for (const char* scheme : schemes) {
-            QDesktopServices::setUrlHandler(scheme, &browser, "setSource");
-        }
-    }
-    ~DesktopStandIn() {
-        for (const char* scheme : schemes) {
-            QDesktopServices::unsetUrlHandler(scheme);
-        }
-    }
-    DesktopStandIn(const DesktopStandIn&) = delete;
-    DesktopStandIn& operator=(const DesktopStandIn&) = delete;
-
-    std::vector<std::string> opened;
-
-private:
-    static constexpr const char* schemes[] = {"http", "https", "file", "ftp", "javascript", "mailto", "data"};
-    QTextBrowser browser;
-};
 
 TEST(LayoutWebPages, FourBuiltInLayoutsHaveAPageBelowTheShippedSites) {
     const std::vector<std::pair<Layout, std::optional<std::string>>> pages = {
@@ -66,7 +39,7 @@ TEST(LayoutWebPages, PagesFollowTheirSite) {
 
 TEST(LayoutWebPages, OnlyWebAddressesReachTheDesktop) {
     testing::offscreenApplication();
-    DesktopStandIn desktop;
+    testing::DesktopStandIn desktop;
     EXPECT_TRUE(LayoutWebPages::open(*webPage(Layout::imperial)));
     EXPECT_TRUE(LayoutWebPages::open("http://tarvo.io/keyboard-layouts/"));
     for (const char* refused :

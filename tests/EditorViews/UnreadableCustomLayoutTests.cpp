@@ -4,6 +4,7 @@
 #include "Core/Selection/SelectedShavianLayout.hpp"
 #include "Core/Services/SilentLogger.hpp"
 #include "Editor/LayoutLibraryModel.hpp"
+#include "EditorViews/EditorViewsFixture.hpp"
 #include "EditorViews/MessageBoxAnswers.hpp"
 #include "EditorViews/TemplateMenu.hpp"
 #include "support/OffscreenApplication.hpp"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -193,6 +195,20 @@ TEST_F(UnreadableCustomLayoutTest, ARefusedDeletionSaysWhyAndLeavesTheLayoutList
     EXPECT_EQ(testing::shownAlert(*work), "");
 }
 
+TEST_F(UnreadableCustomLayoutTest, RendersTheSentenceAndItsButtonsInBothSchemes) {
+    folder.put("Work.json", record("Work", 3, "duvo"));
+    folder.library.select(LayoutChoice::custom("Work"));
+    makeModel();
+    UnreadableCustomLayout shown(entry("Work.json"), *model);
+    shown.setContentsMargins(20, 20, 20, 20);
+    testing::showAt(shown, {480, shown.heightForWidth(480)});
+    testing::renderInBothSchemes(shown, "unreadable-custom-layout");
+    // The sentence wraps rather than being cut.
+    const auto* sentence = shown.findChild<QLabel*>("customLayoutUnreadableSummary");
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_GE(sentence->height(), sentence->heightForWidth(sentence->width()));
+}
+
 TEST_F(UnreadableCustomLayoutTest, TemplateMenuOffersTheFiveBuiltInLayoutsToStartAFreshOne) {
     makeModel();
     std::vector<Layout> chosen;
@@ -207,6 +223,7 @@ TEST_F(UnreadableCustomLayoutTest, TemplateMenuOffersTheFiveBuiltInLayoutsToStar
     EXPECT_EQ(titles, (std::vector<std::string>{"Imperial Good Companion", "Velk Imperial", "Velk QWERTY", "Velk DUVO",
                                                 "Velk 2-Layer"}));
     menu.items().actions().at(3)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(chosen, std::vector<Layout>{Layout::velkDUVO});
     ASSERT_EQ(model->entries().size(), 1U);
     EXPECT_EQ(model->entries().front().name, "Velk DUVO (custom)");

@@ -14,7 +14,7 @@
 namespace velk {
 namespace {
 
-// Every symbol a key face, the modifier row, the take-back button or the lookup overlay names.
+// Every symbol a key face, the modifier row, the take-back button, the lookup overlay or the editor names.
 const char* const shippedSymbols[] = {"shift",
                                       "shift.fill",
                                       "capslock",
@@ -28,7 +28,12 @@ const char* const shippedSymbols[] = {"shift",
                                       "option",
                                       "command",
                                       "arrow.uturn.backward",
-                                      "xmark.circle.fill"};
+                                      "xmark.circle.fill",
+                                      "plus",
+                                      "questionmark.circle",
+                                      "iphone",
+                                      "ipad",
+                                      "ipad.landscape"};
 
 TEST(SymbolImage, EveryNamedSymbolIsShippedAndLeavesInk) {
     for (const char* name : shippedSymbols) {
