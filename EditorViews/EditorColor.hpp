@@ -20,6 +20,10 @@ public:
     // The user's accent colour.
     [[nodiscard]] static QColor accent(const QPalette& palette, double opacity = 1);
     [[nodiscard]] static QColor red(const QPalette& palette);
+    [[nodiscard]] static QColor orange(const QPalette& palette, double opacity = 1);
+    [[nodiscard]] static QColor green(const QPalette& palette);
+    // The fill behind the editor's controls: the primary colour, faintly.
+    [[nodiscard]] static QColor controlFill(const QPalette& palette);
     [[nodiscard]] static bool isDark(const QPalette& palette);
 };
 
