@@ -22,7 +22,7 @@ TEST(LayoutDetailArrangement, ShortWidePanesPutTheKeyboardBesideTheText) {
         {{900, 399}, true, 0.45 * 868, 868 - 0.45 * 868 - 14},
     };
     for (const auto& [pane, isSideBySide, text, keyboard] : cases) {
-        SCOPED_TRACE(testing::Message() << pane.width << " x " << pane.height);
+        SCOPED_TRACE(::testing::Message() << pane.width << " x " << pane.height);
         const auto arrangement = LayoutDetailArrangement::of(pane, {1000, 700}, std::nullopt);
         EXPECT_EQ(arrangement.isSideBySide, isSideBySide);
         EXPECT_DOUBLE_EQ(arrangement.textWidth, text);
