@@ -88,6 +88,7 @@ void LayoutNameButton::setRow(LayoutNameRows::Row row, bool hasChevron) {
     setAccessibleName(name);
     setChecked(row_.isInUse);
     if (reflows) {
+        lines_.clear();
         updateGeometry();
     }
     update();
@@ -108,7 +109,18 @@ double LayoutNameButton::nameWidth(double rowWidth) const {
 }
 
 QStringList LayoutNameButton::nameLines(double width) const {
+    if (const auto found = lines_.find(width); found != lines_.end()) {
+        return found->second;
+    }
+    // Widths come and go as the list is resized; a handful is all one layout pass uses.
+    constexpr std::size_t keptWidths = 4;
+    if (lines_.size() >= keptWidths) {
+        lines_.clear();
+    }
     const QString name = QString::fromStdString(row_.name);
+    if (QFontMetricsF(nameFont()).horizontalAdvance(name) <= width) {
+        return lines_.emplace(width, QStringList{name}).first->second;
+    }
     QTextLayout layout(name, nameFont());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -126,7 +138,7 @@ QStringList LayoutNameButton::nameLines(double width) const {
         lines.push_back(name.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
-    return lines;
+    return lines_.emplace(width, std::move(lines)).first->second;
 }
 
 QStringList LayoutNameButton::drawnName() const { return nameLines(nameWidth(width())); }

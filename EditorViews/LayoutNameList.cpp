@@ -50,23 +50,42 @@ public:
         rows_->setSpacing(0);
     }
 
-    // Lays out the buttons in order with a divider between each two, keeping dividers for reuse.
+    // Lays out the buttons in order with a divider between each two, keeping dividers for reuse. The same
+    // order again changes nothing, so a long list is not laid out anew on every change of the library.
     void arrange(const std::vector<LayoutNameButton*>& buttons) {
-        while (rows_->count() > 0) {
-            delete rows_->takeAt(0);
+        if (buttons == arranged_) {
+            return;
         }
+        arranged_ = buttons;
         while (dividers_.size() + 1 < buttons.size()) {
             dividers_.push_back(new Divider(this));
         }
-        for (std::size_t index = 0; index < dividers_.size(); ++index) {
-            dividers_[index]->setVisible(index + 1 < buttons.size());
-        }
+        std::vector<QWidget*> wanted;
         for (std::size_t index = 0; index < buttons.size(); ++index) {
             if (index > 0) {
-                rows_->addWidget(dividers_[index - 1]);
+                wanted.push_back(dividers_[index - 1]);
             }
-            rows_->addWidget(buttons[index]);
-            buttons[index]->show();
+            wanted.push_back(buttons[index]);
+        }
+        // Only what moved is taken out and put back, so a rename does not lay every row out afresh.
+        for (std::size_t index = 0; index < wanted.size(); ++index) {
+            const auto at = static_cast<int>(index);
+            QLayoutItem* present = rows_->itemAt(at);
+            if (present != nullptr && present->widget() == wanted[index]) {
+                continue;
+            }
+            if (rows_->indexOf(wanted[index]) >= 0) {
+                rows_->removeWidget(wanted[index]);
+            }
+            rows_->insertWidget(at, wanted[index]);
+            wanted[index]->show();
+        }
+        while (rows_->count() > static_cast<int>(wanted.size())) {
+            QLayoutItem* extra = rows_->takeAt(rows_->count() - 1);
+            if (extra->widget() != nullptr) {
+                extra->widget()->hide();
+            }
+            delete extra;
         }
         setVisible(!buttons.empty());
     }
@@ -82,6 +101,7 @@ protected:
 
 private:
     QVBoxLayout* rows_;
+    std::vector<LayoutNameButton*> arranged_;
     std::vector<Divider*> dividers_;
 };
 
