@@ -180,6 +180,9 @@ public:
     [[nodiscard]] bool canAddLigatureRow() const;
     void addLigatureRow();
     void removeLigatureRow(std::size_t at);
+    // The layout or the text being typed differs from what the history recorded last: the glyph field then
+    // keeps Ctrl+Z for its own typing.
+    [[nodiscard]] bool hasUnrecordedEdit() const;
     [[nodiscard]] bool canUndo() const;
     [[nodiscard]] bool canRedo() const;
     void undo();
@@ -244,7 +247,6 @@ private:
 
     [[nodiscard]] std::optional<std::size_t> partWrittenLigatureRow() const;
     void dropBlankLigatureRows();
-    [[nodiscard]] bool hasUnrecordedEdit() const;
     void show(const EditHistory::Place& place);
     void travel(std::optional<EditHistory::Step> (EditHistory::*direction)());
     void store(const CustomLayoutLibrary& library);

@@ -2,12 +2,14 @@
 
 #include "Core/CustomLayouts/LayoutNames.hpp"
 #include "Editor/LayoutEditorOpening.hpp"
+#include "EditorViews/EditorColor.hpp"
 #include "EditorViews/LayoutChangeAlert.hpp"
 #include "EditorViews/LayoutShareButton.hpp"
 #include "EditorViews/Mouseover.hpp"
 #include "EditorViews/SymbolLabelButton.hpp"
 #include "EditorViews/TemplateMenu.hpp"
 #include "EditorViews/ToolbarLabelStyle.hpp"
+#include "EditorViews/UndoButtons.hpp"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -21,13 +23,6 @@ namespace {
 
 constexpr int sidePadding = 3;
 
-// The fill behind the editor's controls: the primary text colour, faint.
-[[nodiscard]] QColor controlFill(const QPalette& palette) {
-    QColor fill = palette.color(QPalette::WindowText);
-    fill.setAlphaF(0.07F);
-    return fill;
-}
-
 }  // namespace
 
 EditorActions::EditorActions(SessionBinding session, LayoutEditorOpening& opening, OnStartAgain onStartAgain,
@@ -37,12 +32,22 @@ EditorActions::EditorActions(SessionBinding session, LayoutEditorOpening& openin
       opening_(opening),
       onStartAgain_(std::move(onStartAgain)),
       row_(new QHBoxLayout(this)),
-      startAgain_(new TemplateMenu(tr("Start Again"), "arrow.counterclockwise",
-                                   [this](UserSettings::KeyboardLayout from) { startAgain(from); }, this)),
+      undo_(new UndoButtons(
+          session_, opening.isShowingDetails(),
+          [](const QString& title, std::string_view symbol, QWidget* parent) {
+              auto* button = new SymbolLabelButton(title, std::string(symbol), parent);
+              ToolbarLabelStyle::editorActions.apply(*button);
+              return button;
+          },
+          this)),
+      startAgain_(new TemplateMenu(
+          tr("Start Again"), "arrow.counterclockwise", [this](UserSettings::KeyboardLayout from) { startAgain(from); },
+          this)),
       share_(new LayoutShareButton(session_.read().editor().layout(), dialogs, this)),
       details_(new SymbolLabelButton(tr("Layout"), "info.circle", this)) {
     row_->setContentsMargins(sidePadding, 0, sidePadding, 0);
     row_->setSpacing(0);
+    row_->addWidget(undo_);
 
     startAgain_->setIdentifier("layoutEditorStartAgain");
     mouseover(*startAgain_, tr("Replace this layout with a fresh copy of a template"));
@@ -50,7 +55,8 @@ EditorActions::EditorActions(SessionBinding session, LayoutEditorOpening& openin
     details_->setIdentifier("layoutEditorSettings");
     mouseover(*details_, tr("Name, description and author"));
     connect(details_, &QToolButton::clicked, this, [this] { showDetails(); });
-    for (SymbolLabelButton* button : {static_cast<SymbolLabelButton*>(startAgain_), static_cast<SymbolLabelButton*>(share_), details_}) {
+    for (SymbolLabelButton* button :
+         {static_cast<SymbolLabelButton*>(startAgain_), static_cast<SymbolLabelButton*>(share_), details_}) {
         ToolbarLabelStyle::editorActions.apply(*button);
         row_->addWidget(button);
     }
@@ -58,6 +64,7 @@ EditorActions::EditorActions(SessionBinding session, LayoutEditorOpening& openin
 }
 
 void EditorActions::refresh() {
+    undo_->setEditingDetails(opening_.isShowingDetails());
     const auto& layout = session_.read().editor().layout();
     share_->setLayout(layout);
     share_->setEnabled(!LayoutNames::isBlank(layout.displayName));
@@ -94,7 +101,7 @@ void EditorActions::paintEvent(QPaintEvent* /*event*/) {
     QPainterPath capsule;
     const QRectF bounds = rect();
     capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-    painter.fillPath(capsule, controlFill(palette()));
+    painter.fillPath(capsule, EditorColor::controlFill(palette()));
 }
 
 }  // namespace velk

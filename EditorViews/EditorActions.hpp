@@ -19,6 +19,7 @@ class LayoutFileDialogs;
 class LayoutShareButton;
 class SymbolLabelButton;
 class TemplateMenu;
+class UndoButtons;
 
 class EditorActions : public QWidget {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
     EditorActions(SessionBinding session, LayoutEditorOpening& opening, OnStartAgain onStartAgain,
                   LayoutFileDialogs* dialogs, QWidget* parent = nullptr);
 
-    // Follows the session after its owner has written it.
+    // Follows the session and the opening after its owner has written them.
     void refresh();
 
     // Replaces the layout by a fresh copy of the template, once any glyph being typed is committed; the
@@ -50,6 +51,7 @@ private:
     LayoutEditorOpening& opening_;
     OnStartAgain onStartAgain_;
     QHBoxLayout* row_;
+    UndoButtons* undo_;
     TemplateMenu* startAgain_;
     LayoutShareButton* share_;
     SymbolLabelButton* details_;

@@ -33,6 +33,8 @@ QColor EditorColor::accent(const QPalette& palette, double opacity) {
     return withOpacity(palette.color(QPalette::Highlight), opacity);
 }
 
+QColor EditorColor::controlFill(const QPalette& palette) { return primary(palette, 0.07); }
+
 QColor EditorColor::red(const QPalette& palette) { return isDark(palette) ? QColor(255, 69, 58) : QColor(255, 59, 48); }
 
 QColor EditorColor::orange(const QPalette& palette, double opacity) {
@@ -42,7 +44,5 @@ QColor EditorColor::orange(const QPalette& palette, double opacity) {
 QColor EditorColor::green(const QPalette& palette) {
     return isDark(palette) ? QColor(50, 215, 75) : QColor(40, 205, 65);
 }
-
-QColor EditorColor::controlFill(const QPalette& palette) { return primary(palette, 0.07); }
 
 }  // namespace velk

@@ -19,11 +19,11 @@ public:
     [[nodiscard]] static QColor secondary(const QPalette& palette, double opacity = 1);
     // The user's accent colour.
     [[nodiscard]] static QColor accent(const QPalette& palette, double opacity = 1);
+    // The soft fill behind the editor's controls and its one-line ligature strip.
+    [[nodiscard]] static QColor controlFill(const QPalette& palette);
     [[nodiscard]] static QColor red(const QPalette& palette);
     [[nodiscard]] static QColor orange(const QPalette& palette, double opacity = 1);
     [[nodiscard]] static QColor green(const QPalette& palette);
-    // The fill behind the editor's controls: the primary colour, faintly.
-    [[nodiscard]] static QColor controlFill(const QPalette& palette);
     [[nodiscard]] static bool isDark(const QPalette& palette);
 };
 

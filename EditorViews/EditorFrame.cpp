@@ -8,8 +8,7 @@ namespace velk {
 EditorFrame::EditorFrame(QString caption, const QString& captionIdentifier, KeyboardOutline outline, QWidget* content,
                          QWidget* parent)
     : FrameWithCaption(FrameGeometry::editor(outline), new FrameCaption(std::move(caption), captionLeastScale), content,
-                       parent),
-      outline_(outline) {
+                       parent) {
     this->caption()->setObjectName(captionIdentifier);
     this->caption()->setAccessibleName(captionIdentifier);
     place();

@@ -22,13 +22,9 @@ public:
                 QWidget* parent = nullptr);
 
     void setCaption(QString caption) { this->caption()->setText(std::move(caption)); }
-    [[nodiscard]] const KeyboardOutline& outline() const { return outline_; }
 
 protected:
     [[nodiscard]] QRect captionFrame(const QRect& row) const override;
-
-private:
-    KeyboardOutline outline_;
 };
 
 }  // namespace velk

@@ -24,7 +24,6 @@ GlyphTextField::GlyphTextField(Value value, QWidget* parent) : QLineEdit(parent)
     setAutoFillBackground(false);
     // The overlay decides the width; the text never widens the field.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QLineEdit::textEdited, this, &GlyphTextField::textWasEdited);
     connect(this, &QLineEdit::returnPressed, this, &GlyphTextField::editingEnded);
     showing(std::move(value));
@@ -104,9 +103,19 @@ void GlyphTextField::editingEnded() {
     isOpen_ = value_.onEnd ? value_.onEnd() : false;
 }
 
+namespace {
+
+// The key that moves the editor's focus; none for others, and with Option held, which moves the caret.
+std::optional<TargetKey> targetKeyOf(const QKeyEvent& event) {
+    const auto key = GlyphKeyTranslation::KeyDown::ofNative(event.nativeScanCode(), event.nativeModifiers());
+    return (key.modifiers & Modifier::option) != 0 ? std::nullopt : TargetKeys::targetKey(event);
+}
+
+}  // namespace
+
 bool GlyphTextField::event(QEvent* event) {
     // Escape and the arrows belong to the field's focus, before any shortcut of the window.
-    if (event->type() == QEvent::ShortcutOverride && TargetKeys::targetKey(static_cast<QKeyEvent&>(*event))) {
+    if (event->type() == QEvent::ShortcutOverride && targetKeyOf(static_cast<QKeyEvent&>(*event))) {
         event->accept();
         return true;
     }
@@ -132,7 +141,7 @@ void GlyphTextField::keyPressEvent(QKeyEvent* event) {
             break;
     }
     // Tab, Shift-Tab, the arrows and Escape move or leave the editor's focus, never the caret or the text.
-    if (const auto key = TargetKeys::targetKey(*event)) {
+    if (const auto key = targetKeyOf(*event)) {
         event->accept();
         if (isOpen_ && value_.onKey) {
             value_.onKey(*key);

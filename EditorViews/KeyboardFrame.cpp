@@ -5,11 +5,11 @@
 namespace velk {
 
 Size KeyboardFrame::size(std::optional<double> proposedHeight) const {
-    double drawn = width;
+    double width = drawn.width;
     if (proposedHeight) {
-        drawn = std::min(width, std::max(leastWidth, *proposedHeight * aspectRatio));
+        width = std::min(drawn.width, std::max(drawn.leastWidth, *proposedHeight * drawn.aspectRatio));
     }
-    return {std::min(available, drawn), drawn / aspectRatio};
+    return {std::min(drawn.available, width), width / drawn.aspectRatio};
 }
 
 }  // namespace velk

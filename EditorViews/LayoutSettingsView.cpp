@@ -4,6 +4,7 @@
 #include "EditorViews/TextStyle.hpp"
 #include "KeyboardViews/SymbolImage.hpp"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,9 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 

@@ -1,6 +1,7 @@
 // The form in which a custom layout's names, descriptions and author are edited. Typing writes the texts
 // into the session; they are committed when a field is submitted, when the focus leaves a field, and when
-// the form goes off screen.
+// the form goes off screen. Closing a window hides the form, so its owner lets go of the form before the
+// session it binds.
 #pragma once
 
 #include "EditorViews/SessionBinding.hpp"

@@ -28,13 +28,6 @@ using Entry = CustomLayoutLibrary::Entry;
 
 constexpr int sidePadding = 3;
 
-// The fill behind the editor's controls: the primary text colour, faint.
-[[nodiscard]] QColor controlFill(const QPalette& palette) {
-    QColor fill = palette.color(QPalette::WindowText);
-    fill.setAlphaF(0.07F);
-    return fill;
-}
-
 [[nodiscard]] QString text(std::string_view utf8) { return QString::fromStdString(std::string(utf8)); }
 
 }  // namespace
@@ -97,7 +90,7 @@ std::vector<QWidget*> LayoutToolbar::buttons() const {
 }
 
 SymbolLabelButton* LayoutToolbar::addButton(const QString& title, const char* systemImage, const QString& label,
-                                       const char* identifier) {
+                                            const char* identifier) {
     auto* button = new SymbolLabelButton(title, systemImage, this);
     button->setIdentifier(identifier);
     mouseover(*button, label);
@@ -195,7 +188,7 @@ void LayoutToolbar::paintEvent(QPaintEvent* /*event*/) {
     QPainterPath capsule;
     const QRectF bounds = rect();
     capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-    painter.fillPath(capsule, controlFill(palette()));
+    painter.fillPath(capsule, EditorColor::controlFill(palette()));
 }
 
 void LayoutToolbar::changeEvent(QEvent* event) {

@@ -51,7 +51,7 @@ protected:
 
 private:
     [[nodiscard]] SymbolLabelButton* addButton(const QString& title, const char* systemImage, const QString& label,
-                                          const char* identifier);
+                                               const char* identifier);
     void addDuplicateButton(std::function<CustomLayout()> store);
     void addDeleteButton();
     void addResetButton(UserSettings::KeyboardLayout to);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -28,19 +29,6 @@ LetterTile::LetterTile(std::string glyph, double letterSize, QSizeF size, bool i
     setAccessibleName(QString::fromStdString(glyph_));
 }
 
-void LetterTile::setGlyph(std::string glyph) {
-    if (glyph == glyph_) return;
-    glyph_ = std::move(glyph);
-    setAccessibleName(QString::fromStdString(glyph_));
-    update();
-}
-
-void LetterTile::setCurrent(bool isCurrent) {
-    if (isCurrent == isCurrent_) return;
-    isCurrent_ = isCurrent;
-    update();
-}
-
 QSize LetterTile::sizeHint() const {
     return {static_cast<int>(std::ceil(size_.width())), static_cast<int>(std::ceil(size_.height()))};
 }
@@ -57,10 +45,7 @@ void LetterTile::paint(QPainter& painter, const QRectF& tile, const std::string&
     QPainterPath shape;
     shape.addRoundedRect(tile, radius, radius);
     painter.fillPath(shape, isCurrent ? EditorColor::accent(palette, 0.25) : EditorColor::secondary(palette, 0.1));
-    // Stroked on its inside edge, so the border does not grow the tile.
-    painter.setPen(QPen(EditorColor::secondary(palette, 0.3), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    paintOutline(painter, tile, letterSize, EditorColor::secondary(palette, 0.3), 1, false);
 
     if (!glyph.empty()) {
         const ShrinkingLine line = fittedLine(glyph, letterSize, tile.width());
@@ -68,6 +53,24 @@ void LetterTile::paint(QPainter& painter, const QRectF& tile, const std::string&
         painter.setPen(EditorColor::primary(palette));
         painter.drawText(tile, Qt::AlignCenter | Qt::TextSingleLine, line.text);
     }
+    painter.restore();
+}
+
+void LetterTile::paintOutline(QPainter& painter, const QRectF& tile, double letterSize, const QColor& color,
+                              double lineWidth, bool dashed) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color, lineWidth);
+    if (dashed) {
+        // Qt counts dashes in line widths.
+        pen.setDashPattern({4 / lineWidth, 3 / lineWidth});
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // Stroked on the inside edge, so the line does not grow the tile.
+    const double half = lineWidth / 2;
+    const double radius = std::max(0.0, 0.3 * letterSize - half);
+    painter.drawRoundedRect(tile.adjusted(half, half, -half, -half), radius, radius);
     painter.restore();
 }
 

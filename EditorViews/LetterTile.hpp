@@ -22,14 +22,15 @@ public:
 
     LetterTile(std::string glyph, double letterSize, QSizeF size, bool isCurrent, QWidget* parent = nullptr);
 
-    void setGlyph(std::string glyph);
-    void setCurrent(bool isCurrent);
     [[nodiscard]] const std::string& glyph() const { return glyph_; }
     [[nodiscard]] bool isCurrent() const { return isCurrent_; }
 
     // Draws a tile into `tile`, for views that draw tiles of their own.
     static void paint(QPainter& painter, const QRectF& tile, const std::string& glyph, double letterSize,
                       bool isCurrent, const QPalette& palette);
+    // A line along the inside of a tile's edge, dashed 4 points on and 3 off when asked.
+    static void paintOutline(QPainter& painter, const QRectF& tile, double letterSize, const QColor& color,
+                             double lineWidth, bool dashed);
     // The text a tile shows for a glyph, cut to one line in the room it has.
     [[nodiscard]] static QString shownText(const std::string& glyph, double letterSize, double room);
 

@@ -25,6 +25,13 @@ LigatureTiles::LigatureTiles(double letterSize, const TileMaker& tile, QWidget* 
         made->setParent(this);
         tiles_[static_cast<std::size_t>(slot)] = made;
     }
+    QMargins outset;
+    for (const QWidget* made : tiles_) {
+        const QMargins margins = made->contentsMargins();
+        outset = QMargins(std::max(outset.left(), margins.left()), std::max(outset.top(), margins.top()),
+                          std::max(outset.right(), margins.right()), std::max(outset.bottom(), margins.bottom()));
+    }
+    setContentsMargins(outset);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -41,9 +48,10 @@ std::array<QRectF, 5> LigatureTiles::parts() const {
     double height = 0;
     for (const QSizeF& size : sizes) height = std::max(height, size.height());
     std::array<QRectF, 5> parts;
-    double x = 0;
+    const QMargins margins = contentsMargins();
+    double x = margins.left();
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        parts[i] = QRectF(x, (height - sizes[i].height()) / 2, sizes[i].width(), sizes[i].height());
+        parts[i] = QRectF(x, margins.top() + (height - sizes[i].height()) / 2, sizes[i].width(), sizes[i].height());
         x += sizes[i].width() + proportions_.gap();
     }
     return parts;
@@ -53,9 +61,12 @@ QRectF LigatureTiles::drawnTile(LigatureRow::Slot slot) const { return parts()[2
 
 QSize LigatureTiles::sizeHint() const {
     const auto parts = this->parts();
+    const QMargins margins = contentsMargins();
     double height = 0;
     for (const QRectF& part : parts) height = std::max(height, part.height());
-    return {static_cast<int>(std::ceil(parts.back().right())), static_cast<int>(std::ceil(height))};
+    return QSize(static_cast<int>(std::ceil(parts.back().right() - margins.left())),
+                 static_cast<int>(std::ceil(height)))
+        .grownBy(margins);
 }
 
 void LigatureTiles::resizeEvent(QResizeEvent* /*event*/) {

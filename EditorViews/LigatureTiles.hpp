@@ -1,6 +1,7 @@
 // The three places of a ligature rule in a row: the first letter, a plus sign, the second letter, an arrow and
 // the ligature, every measure following the letter size. The caller makes the tile of each place; a tile's
-// contents margins lie around its drawing and widen only where it takes clicks.
+// contents margins lie around its drawing and widen only where it takes clicks, and the row's own margins
+// make room for them.
 #pragma once
 
 #include "Editor/LigatureRow.hpp"
@@ -23,7 +24,6 @@ public:
     LigatureTiles(double letterSize, const TileMaker& tile, QWidget* parent = nullptr);
 
     [[nodiscard]] QWidget* tile(LigatureRow::Slot slot) const { return tiles_[static_cast<std::size_t>(slot)]; }
-    [[nodiscard]] const LigatureProportions& proportions() const { return proportions_; }
     // Where each tile is drawn, in this widget's coordinates.
     [[nodiscard]] QRectF drawnTile(LigatureRow::Slot slot) const;
 

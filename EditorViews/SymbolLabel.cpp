@@ -34,13 +34,19 @@ void SymbolLabel::setInk(Ink ink) {
 }
 
 void SymbolLabel::setSymbol(std::optional<std::string> name, Ink ink) {
+    symbolInk_ = std::move(ink);
+    // The font's size in the views' points, a point being one logical pixel.
+    const double points = font().pointSizeF() * logicalDpiY() / 72.0;
+    if (name == symbolName_ && points == symbolPoints_) {
+        update();
+        return;
+    }
     symbol_.reset();
     if (name) {
-        // The font's size in the views' points, a point being one logical pixel.
-        symbol_.emplace(*name, font().pointSizeF() * logicalDpiY() / 72.0);
+        symbol_.emplace(*name, points);
     }
     symbolName_ = std::move(name);
-    symbolInk_ = std::move(ink);
+    symbolPoints_ = points;
     updateGeometry();
     update();
 }

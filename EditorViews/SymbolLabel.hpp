@@ -58,6 +58,7 @@ private:
     QString title_;
     Ink ink_;
     std::optional<std::string> symbolName_;
+    double symbolPoints_ = 0;
     std::optional<Symbol> symbol_;
     Ink symbolInk_;
     bool wraps_ = false;

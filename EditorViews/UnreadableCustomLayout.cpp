@@ -10,6 +10,7 @@
 #include "EditorViews/LayoutQuestions.hpp"
 #include "EditorViews/Mouseover.hpp"
 #include "EditorViews/SymbolIcon.hpp"
+#include "EditorViews/WrappingRowLayout.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Json.hpp"
 
@@ -31,7 +32,6 @@ using Entry = CustomLayoutLibrary::Entry;
 using LibraryError = CustomLayoutLibrary::LibraryError;
 
 constexpr double warningSymbolSize = 16;
-const QColor warningColor(255, 149, 0);
 
 [[nodiscard]] QString text(std::string_view utf8) { return QString::fromStdString(std::string(utf8)); }
 
@@ -124,7 +124,7 @@ UnreadableCustomLayout::UnreadableCustomLayout(Entry entry, LayoutLibraryModel& 
     auto* label = new QHBoxLayout;
     label->setSpacing(8);
     auto* icon = new QLabel(this);
-    icon->setPixmap(SymbolIcon::make("exclamationmark.triangle.fill", warningSymbolSize, warningColor)
+    icon->setPixmap(SymbolIcon::make("exclamationmark.triangle.fill", warningSymbolSize, EditorColor::orange(palette()))
                         .pixmap(static_cast<int>(warningSymbolSize)));
     icon->setAlignment(Qt::AlignTop);
     label->addWidget(icon, 0, Qt::AlignTop);
@@ -135,8 +135,7 @@ UnreadableCustomLayout::UnreadableCustomLayout(Entry entry, LayoutLibraryModel& 
     label->addWidget(sentence, 1);
     stack->addLayout(label);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    auto* buttons = new WrappingRowLayout(WrappingRow{.spacing = 12, .lineSpacing = 8});
     if (const auto identity = entry_.resettable()) {
         const auto base = *identity->base();
         const QString baseName = text(displayName(base));
@@ -155,7 +154,6 @@ UnreadableCustomLayout::UnreadableCustomLayout(Entry entry, LayoutLibraryModel& 
     delete_ = remove;
     connect(remove, &QPushButton::clicked, this, [this] { askToDelete(); });
     buttons->addWidget(remove);
-    buttons->addStretch(1);
     stack->addLayout(buttons);
     colorButtons();
 }

@@ -167,6 +167,12 @@ TEST_F(GlyphTextFieldTest, TabShiftTabArrowsAndEscapeStepTheFocusAndLeaveTheText
     EXPECT_EQ(field->selectedText(), "𐑨");
     EXPECT_TRUE(field->hasFocus());
     EXPECT_TRUE(changes_.empty());
+
+    // With Option an arrow moves the caret as in any field.
+    keys_.clear();
+    press(field, Qt::Key_Left, "", 113, xLevel3);
+    EXPECT_TRUE(keys_.empty());
+    EXPECT_EQ(field->selectedText(), "");
 }
 
 TEST_F(GlyphTextFieldTest, AnUndoInTheFieldReportsTheRestoredText) {

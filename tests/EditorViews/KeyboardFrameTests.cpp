@@ -22,7 +22,8 @@ TEST(KeyboardFrame, KeepsItsAspectRatioWithinTheRoomAndItsLeastWidth) {
         {250, 720, 400, {600, 200}},           // a taller offer never widens it
     };
     for (const Case& c : cases) {
-        const KeyboardFrame frame{.aspectRatio = 3, .width = 600, .leastWidth = c.leastWidth, .available = c.available};
+        const KeyboardFrame frame{
+            {.aspectRatio = 3, .width = 600, .leastWidth = c.leastWidth, .available = c.available}};
         const Size size = frame.size(c.proposedHeight);
         EXPECT_DOUBLE_EQ(size.width, c.size.width) << c.leastWidth << " " << c.available;
         EXPECT_DOUBLE_EQ(size.height, c.size.height) << c.leastWidth << " " << c.available;

@@ -99,10 +99,11 @@ class LayoutImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::offscreenApplication();
-        page.resize(400, 300);
-        page.show();
-        button = new LayoutImportButton(model, &dialogs, &page);
-        layoutFileImport(page, model);
+        pageView = std::make_unique<QWidget>();
+        pageView->resize(400, 300);
+        pageView->show();
+        button = new LayoutImportButton(model, &dialogs, pageView.get());
+        layoutFileImport(*pageView, model);
     }
 
     [[nodiscard]] fs::path fileHolding(const std::string& name, const std::string& bytes) const {
@@ -115,7 +116,8 @@ protected:
     testing::TemporaryDirectory files;
     LayoutLibraryModel model{folder.library, LayoutSaving::eachChange};
     RecordingFileDialogs dialogs;
-    QWidget page;
+    // Made once the application exists.
+    std::unique_ptr<QWidget> pageView;
     LayoutImportButton* button = nullptr;
 };
 
@@ -124,7 +126,7 @@ TEST_F(LayoutImportTest, ImportsThePickedFileAndNothingWhenThePickIsCancelled) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(dialogs.importsChosen, 1);
     EXPECT_TRUE(model.entries().empty());
-    EXPECT_EQ(testing::shownAlert(page), "");
+    EXPECT_EQ(testing::shownAlert(*pageView), "");
 
     dialogs.picked =
         fileHolding("mine.velklayout", R"({ "formatVersion": 2, "base": "igc", "displayName": "Mine", "keys": {} })");
@@ -132,30 +134,30 @@ TEST_F(LayoutImportTest, ImportsThePickedFileAndNothingWhenThePickIsCancelled) {
     ASSERT_EQ(model.entries().size(), 1U);
     EXPECT_EQ(model.entries().front().name, "Mine");
     EXPECT_EQ(model.imported(), LayoutChoice::custom("Mine"));
-    EXPECT_EQ(testing::shownAlert(page), "");
+    EXPECT_EQ(testing::shownAlert(*pageView), "");
 }
 
 TEST_F(LayoutImportTest, AFailedImportShowsTheModelsSentenceUntilDismissed) {
     dialogs.picked = fileHolding("notes.json", "these are notes");
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(testing::shownAlert(page), "Can't Import Layout");
-    EXPECT_EQ(testing::shownAlertMessage(page),
+    EXPECT_EQ(testing::shownAlert(*pageView), "Can't Import Layout");
+    EXPECT_EQ(testing::shownAlertMessage(*pageView),
               "The file is not JSON, so it cannot be a layout. Nothing was imported.");
-    EXPECT_THAT(testing::alertButtons(page), ElementsAre("OK"));
-    ASSERT_TRUE(testing::answerAlert(page, "OK"));
+    EXPECT_THAT(testing::alertButtons(*pageView), ElementsAre("OK"));
+    ASSERT_TRUE(testing::answerAlert(*pageView, "OK"));
     EXPECT_FALSE(model.importFailure().has_value());
-    EXPECT_EQ(testing::shownAlert(page), "");
+    EXPECT_EQ(testing::shownAlert(*pageView), "");
     EXPECT_TRUE(model.entries().empty());
 }
 
 TEST_F(LayoutImportTest, AFailureKeptWhileThePageIsHiddenShowsWhenItComesBack) {
-    page.hide();
+    pageView->hide();
     model.importData("[1, 2]");
     QCoreApplication::processEvents();
-    EXPECT_EQ(EditorAlert::shown(page), nullptr);
-    page.show();
-    EXPECT_EQ(testing::shownAlert(page), "Can't Import Layout");
-    EXPECT_EQ(testing::shownAlertMessage(page), "The file is JSON, but not a layout. Nothing was imported.");
+    EXPECT_EQ(EditorAlert::shown(*pageView), nullptr);
+    pageView->show();
+    EXPECT_EQ(testing::shownAlert(*pageView), "Can't Import Layout");
+    EXPECT_EQ(testing::shownAlertMessage(*pageView), "The file is JSON, but not a layout. Nothing was imported.");
 }
 
 }  // namespace

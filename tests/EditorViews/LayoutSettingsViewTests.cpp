@@ -87,13 +87,19 @@ TEST_F(LayoutSettingsTest, TheFormShowsTheLayoutsTextsAndTypingWritesWithoutComm
 
 TEST_F(LayoutSettingsTest, LeavingAFieldCommitsItButComingFromNowhereDoesNot) {
     open(testing::liveSession(folder_, Layout::igc, "Mine"));
-    focus(field("layoutEditorAuthor"));
+    focus(field("layoutEditorName"));
     EXPECT_EQ(owner_->writes(), 0);
 
+    QTest::keyClicks(field("layoutEditorName"), " 2");
+    QTest::keyClick(field("layoutEditorName"), Qt::Key_Tab);
+    ASSERT_TRUE(field("layoutEditorShavianName")->hasFocus());
+    EXPECT_EQ(owner_->session().committedName(), "Mine 2");
+
+    focus(field("layoutEditorAuthor"));
     QTest::keyClicks(field("layoutEditorAuthor"), "  Ann ");
-    focus(field("layoutEditorName"));  // as Tab would move it
+    focus(field("layoutEditorName"));
     EXPECT_EQ(owner_->session().author(), "Ann");
-    EXPECT_EQ(folder_.library.loadNamed("Mine").layout.author, "Ann");
+    EXPECT_EQ(folder_.library.loadNamed("Mine 2").layout.author, "Ann");
 }
 
 TEST_F(LayoutSettingsTest, AClickOutsideTheCardClosesItAndCommitsWhatWasTyped) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace velk {
 namespace {
 
@@ -15,11 +17,11 @@ class MouseoverBubbleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::offscreenApplication();
-        screen_.setPalette(testing::editorPalette(false));
-        screen_.resize(600, 400);
-        key_ = new QPushButton("key", &screen_);
+        screen_ = std::make_unique<QWidget>();
+        screen_->setPalette(testing::editorPalette(false));
+        key_ = new QPushButton("key", screen_.get());
         key_->setGeometry(280, 100, 40, 40);
-        screen_.show();
+        testing::showAt(*screen_, QSize(600, 400));
     }
 
     // Waits until the bubble has shown or the time is up; the milliseconds it took.
@@ -32,13 +34,13 @@ protected:
         return clock.elapsed();
     }
 
-    QWidget screen_;
+    std::unique_ptr<QWidget> screen_;
     QPushButton* key_ = nullptr;
 };
 
 TEST_F(MouseoverBubbleTest, AppearsBesideItsKeyAfterHalfASecondInsideTheScreen) {
     auto* bubble = new MouseoverBubble("Switches between what the keys type alone and with Shift",
-                                       QRectF(key_->geometry()), &screen_);
+                                       QRectF(key_->geometry()), screen_.get());
     bubble->show();
     EXPECT_FALSE(bubble->isShown());
     QElapsedTimer clock;
@@ -50,16 +52,17 @@ TEST_F(MouseoverBubbleTest, AppearsBesideItsKeyAfterHalfASecondInsideTheScreen) 
     // Below the key, centred on it, with the margin kept from the key and the screen's edges.
     EXPECT_EQ(bubble->y(), key_->geometry().bottom() + 1 + 8);
     EXPECT_NEAR(bubble->geometry().center().x(), key_->geometry().center().x(), 1);
-    EXPECT_TRUE(screen_.rect().adjusted(8, 8, -8, -8).contains(bubble->geometry()));
-    testing::renderInBothSchemes(screen_, "mouseover-bubble");
+    EXPECT_TRUE(screen_->rect().adjusted(8, 8, -8, -8).contains(bubble->geometry()));
+    testing::renderInBothSchemes(*screen_, "mouseover-bubble");
 
     // Near the right edge the bubble is pushed back inside.
     bubble->setAnchor(QRectF(570, 100, 20, 20));
+    EXPECT_EQ(bubble->anchor(), QRectF(570, 100, 20, 20));
     EXPECT_EQ(bubble->geometry().right() + 1, 600 - 8);
 }
 
 TEST_F(MouseoverBubbleTest, AnotherTextWithinTheDelayRestartsTheWaitAndTheOldTextNeverShows) {
-    auto* bubble = new MouseoverBubble("first", QRectF(key_->geometry()), &screen_);
+    auto* bubble = new MouseoverBubble("first", QRectF(key_->geometry()), screen_.get());
     bubble->show();
     QTest::qWait(300);
     ASSERT_FALSE(bubble->isShown());
@@ -78,12 +81,12 @@ TEST_F(MouseoverBubbleTest, AnotherTextWithinTheDelayRestartsTheWaitAndTheOldTex
 }
 
 TEST_F(MouseoverBubbleTest, ClicksReachTheKeyBeneathTheBubble) {
-    auto* bubble = new MouseoverBubble("over the key", QRectF(270, 80, 60, 10), &screen_);
+    auto* bubble = new MouseoverBubble("over the key", QRectF(270, 80, 60, 10), screen_.get());
     bubble->show();
     untilShown(*bubble, 2000);
     ASSERT_TRUE(bubble->geometry().intersects(key_->geometry()));
     const QPoint overBoth = bubble->geometry().intersected(key_->geometry()).center();
-    EXPECT_EQ(screen_.childAt(overBoth), key_);
+    EXPECT_EQ(screen_->childAt(overBoth), key_);
 }
 
 TEST(Mouseover, AnIconOnlyControlCarriesTheSentenceForAssistiveToolsToo) {

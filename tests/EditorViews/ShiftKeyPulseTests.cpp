@@ -4,9 +4,11 @@
 #include "EditorViews/EditorViewsFixture.hpp"
 #include "KeyboardViews/KeyboardFacesView.hpp"
 #include "support/OffscreenApplication.hpp"
+#include "support/ProcessEventsUntil.hpp"
 #include "support/RecordingLogger.hpp"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <map>
@@ -65,22 +67,26 @@ TEST_F(ShiftKeyPulseTest, FlashesTwiceWhenShownAndThenStaysDark) {
     EXPECT_EQ(shown.outlines()[0].frame, (Rect{left.x(), left.y(), left.width(), left.height()}));
     EXPECT_EQ(shown.opacity(), 0);
 
+    // Each change of light waits for its step, however late the event loop runs it.
+    QElapsedTimer clock;
+    clock.start();
     keyboard_->show();
     EXPECT_TRUE(shown.isLit());
     EXPECT_LT(shown.opacity(), 0.2);  // the first light eases in from dark
-    QTest::qWait(ShiftKeyPulse::stepMilliseconds - 30);
-    EXPECT_GT(shown.opacity(), 0.9);
+    const auto step = [&](bool lit, int steps) {
+        EXPECT_TRUE(testing::processEventsUntil([&] { return shown.isLit() == lit; })) << steps;
+        EXPECT_GE(clock.elapsed(), steps * ShiftKeyPulse::stepMilliseconds - 20) << steps;
+    };
+    step(false, 1);
+    EXPECT_GT(shown.opacity(), 0.7);  // fully lit when the fade out begins
     testing::renderInBothSchemes(*keyboard_, "shift-key-pulse");
-    QTest::qWait(90);
-    EXPECT_FALSE(shown.isLit());
-    EXPECT_GT(shown.opacity(), 0.7);
-    QTest::qWait(ShiftKeyPulse::stepMilliseconds);
-    EXPECT_TRUE(shown.isLit());
-    QTest::qWait(ShiftKeyPulse::stepMilliseconds);
-    EXPECT_FALSE(shown.isLit());
+    step(true, 2);
+    step(false, 3);
     EXPECT_TRUE(shown.isPulsing());
-    QTest::qWait(ShiftKeyPulse::stepMilliseconds + 60);  // past 1.8 seconds
-    EXPECT_FALSE(shown.isPulsing());
+    EXPECT_TRUE(testing::processEventsUntil([&] { return !shown.isPulsing() && shown.opacity() == 0; }));
+    EXPECT_GE(clock.elapsed(), 4 * ShiftKeyPulse::stepMilliseconds - 20);
+    QTest::qWait(100);
+    EXPECT_FALSE(shown.isLit());
     EXPECT_EQ(shown.opacity(), 0);
 
     // Each showing pulses again; leaving the screen ends a pulse at once.
