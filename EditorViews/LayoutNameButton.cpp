@@ -11,8 +11,6 @@
 #include <QTextLayout>
 
 #include <cmath>
-#include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,17 +48,6 @@ struct Trailing {
         symbols.push_back({"chevron.forward", TextStyle::footnoteSize, EditorColor::secondary(palette, 0.5)});
     }
     return symbols;
-}
-
-// Drawings are read once: a long list measures its rows often.
-[[nodiscard]] const Symbol& symbol(const char* name, double size) {
-    static std::map<std::pair<std::string, double>, Symbol> loaded;
-    const std::pair<std::string, double> key(name, size);
-    auto found = loaded.find(key);
-    if (found == loaded.end()) {
-        found = loaded.emplace(key, Symbol(name, size)).first;
-    }
-    return found->second;
 }
 
 }  // namespace
@@ -103,7 +90,7 @@ QFont LayoutNameButton::nameFont() const {
 double LayoutNameButton::nameWidth(double rowWidth) const {
     double width = rowWidth - 2 * horizontalPadding - checkmarkColumn - spacing;
     for (const auto& [name, size, color] : trailing(row_, hasChevron_, palette())) {
-        width -= spacing + symbol(name, size).size().width();
+        width -= spacing + Symbol(name, size).size().width();
     }
     return std::max(1.0, width);
 }
@@ -175,7 +162,7 @@ void LayoutNameButton::paintEvent(QPaintEvent* /*event*/) {
     double x = horizontalPadding;
     const QRectF check(x, 0, checkmarkColumn, height());
     if (row_.isInUse) {
-        symbol("checkmark", symbolSize).paint(painter, check, EditorColor::accent(palette()));
+        Symbol("checkmark", symbolSize).paint(painter, check, EditorColor::accent(palette()));
     }
     x += checkmarkColumn + spacing;
 
@@ -192,7 +179,7 @@ void LayoutNameButton::paintEvent(QPaintEvent* /*event*/) {
     x += available;
 
     for (const auto& [name, size, color] : trailing(row_, hasChevron_, palette())) {
-        const Symbol& drawn = symbol(name, size);
+        const Symbol drawn(name, size);
         x += spacing;
         drawn.paint(painter, QRectF(x, 0, drawn.size().width(), height()), color);
         x += drawn.size().width();
