@@ -164,8 +164,6 @@ LayoutDetail::LayoutDetail(ShownLayout shown, LayoutLibraryModel& layouts, Layou
     refresh_.watch(navigation_);
 }
 
-LayoutDetail::~LayoutDetail() = default;
-
 void LayoutDetail::showing(ShownLayout shown) {
     const bool isAnother = !(shown.id() == shown_.id());
     shown_ = std::move(shown);

@@ -4,6 +4,7 @@
 #include "EditorViews/EditorColor.hpp"
 #include "EditorViews/LayoutNameButton.hpp"
 #include "EditorViews/TextStyle.hpp"
+#include "KeyboardViews/ViewEnvironment.hpp"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -175,8 +176,6 @@ LayoutNameList::LayoutNameList(LayoutLibraryModel& layouts, std::optional<ShownL
     refresh();
 }
 
-LayoutNameList::~LayoutNameList() = default;
-
 void LayoutNameList::setShown(std::optional<ShownLayout::ID> shown) {
     if (shown == shown_) {
         return;
@@ -266,7 +265,7 @@ void LayoutNameList::scrollToShown(bool animated) {
     }
     target = std::clamp(target, bar.minimum(), bar.maximum());
     scrolling_->stop();
-    if (!animated || target == bar.value()) {
+    if (!animated || target == bar.value() || ViewEnvironment::of(*this).reduceMotion) {
         bar.setValue(target);
         return;
     }
