@@ -2,7 +2,7 @@
 // callbacks and timers, so that a test sees their order.
 #pragma once
 
-#include "App/ActivatingApp.hpp"
+#include "Windows/ActivatingApp.hpp"
 
 #include <string>
 #include <vector>
