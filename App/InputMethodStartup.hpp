@@ -4,7 +4,7 @@
 #pragma once
 
 #include "App/CaretPopupWindow.hpp"
-#include "App/KeyboardViewerModel.hpp"
+#include "Windows/KeyboardViewerModel.hpp"
 #include "App/KeyboardViewerStandIn.hpp"
 #include "Platform/Desktop/IBusInputMethodServer.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"

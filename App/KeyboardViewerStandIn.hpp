@@ -3,7 +3,7 @@
 // input menu keeps offering to show the viewer.
 #pragma once
 
-#include "App/KeyboardViewerModel.hpp"
+#include "Windows/KeyboardViewerModel.hpp"
 #include "Core/Services/DefaultLogger.hpp"
 #include "Server/KeyboardViewer.hpp"
 
