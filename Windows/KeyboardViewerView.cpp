@@ -45,9 +45,6 @@ private:
     std::function<void(QPainter&)> paint_;
 };
 
-// Room around the callout's frame for its shadow, and above the keys for a callout that rises over them.
-constexpr int calloutPadding = 64;
-
 }  // namespace
 
 KeyboardViewerView::KeyboardViewerView(KeyboardViewerModel& model, WordSuggestions& suggestions, ClickedKeys& clicks,
@@ -136,22 +133,24 @@ void KeyboardViewerView::showPopup(const std::optional<PopupInfo>& popup) {
         return;
     }
     popup_ = popup;
+    calloutView_ = nullptr;
     calloutFrame_.reset();
     if (popup_) {
         const Size natural = faces_->faces().naturalSize();
         calloutFrame_ = std::make_unique<QWidget>();
         calloutFrame_->setAttribute(Qt::WA_DontShowOnScreen);
-        calloutFrame_->resize(static_cast<int>(std::ceil(natural.width)) + 2 * calloutPadding,
-                              static_cast<int>(std::ceil(natural.height)) + 2 * calloutPadding);
-        auto* callout = new KeyCalloutView(popup_->characters, popup_->selectedIndex, popup_->geometry,
-                                           ViewEnvironment::of(*this), calloutFrame_.get());
-        callout->move(callout->pos() + QPoint(calloutPadding, calloutPadding));
+        calloutFrame_->resize(static_cast<int>(std::ceil(natural.width)), static_cast<int>(std::ceil(natural.height)));
+        calloutView_ = new KeyCalloutView(popup_->characters, popup_->selectedIndex, popup_->geometry,
+                                          ViewEnvironment::of(*this), calloutFrame_.get());
+        // Its shadow is a graphics effect, which draws nothing when the callout is rendered at the drawing's
+        // scale.
+        calloutView_->setGraphicsEffect(nullptr);
     }
     calloutLayer_->update();
 }
 
 void KeyboardViewerView::paintCallout(QPainter& painter) const {
-    if (!popup_ || !calloutFrame_) {
+    if (calloutView_ == nullptr) {
         return;
     }
     const ViewedKeyboard keyboard(model_.keyboardState().currentLayer());
@@ -161,8 +160,7 @@ void KeyboardViewerView::paintCallout(QPainter& painter) const {
     const double drop = keyboard.calloutDrop(popup_->geometry.originY, KeyboardViewerFrame::stripHeight, w);
     painter.translate(s * k, KeyboardViewerFrame::stripHeight + (s + drop) * k);
     painter.scale(k, k);
-    painter.translate(-calloutPadding, -calloutPadding);
-    calloutFrame_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    calloutView_->render(&painter, calloutView_->pos(), QRegion(), QWidget::DrawChildren);
 }
 
 QRect KeyboardViewerView::keyboardArea() const {

@@ -18,6 +18,7 @@
 namespace velk {
 
 class ClickedKeys;
+class KeyCalloutView;
 class KeyboardFacesView;
 class KeyboardViewerModel;
 class KeyMouseView;
@@ -71,6 +72,7 @@ private:
     WordLookupOverlay* lookup_;
     // The callout drawn at the keyboard's own scale, never on screen itself.
     std::unique_ptr<QWidget> calloutFrame_;
+    KeyCalloutView* calloutView_ = nullptr;
     std::optional<PopupInfo> popup_;
     std::string shownLayer_;
     std::optional<std::vector<AutocompleteSuggestion>> shownSuggestions_;

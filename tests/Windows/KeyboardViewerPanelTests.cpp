@@ -177,6 +177,38 @@ TEST_F(KeyboardViewerPanelTest, AClickOnTheDrawnKeyTypesItIntoTheClient) {
     EXPECT_EQ(shown.fixture.client.document(), before + key->output());
 }
 
+TEST_F(KeyboardViewerPanelTest, ALongPressCalloutOnTheTopRowStaysInsideThePanel) {
+    ShownViewer shown;
+    shown.fixture.press(KeyModel({.identifier = "physical", .primaryLabel = " ", .output = " "}));
+    const ViewedKeyboard keyboard(shown.fixture.state->currentLayer());
+    const KeyboardGrid grid = keyboard.grid();
+    std::optional<KeyboardGrid::Cell> top;
+    for (const KeyboardGrid::Cell& cell : grid.cells()) {
+        const auto alternates = cell.key.alternatives(shown.fixture.state->shiftState());
+        if (cell.frame.minY() <= 0 && alternates && !alternates->empty()) {
+            top = cell;
+            break;
+        }
+    }
+    if (!top) GTEST_SKIP() << "no key of the top row has alternates";
+    const double width = shown.panel->view().width();
+    const double k = keyboard.scale(width);
+    const double s = keyboard.margin();
+    QWidget& mouse = shown.panel->view().mouse();
+    QTest::mousePress(
+        &mouse, Qt::LeftButton, {},
+        QPoint(static_cast<int>((top->frame.midX() + s) * k), static_cast<int>((top->frame.midY() + s) * k)));
+    shown.fixture.queue.advance(HeldKey::longPressDelay + 0.05);
+    shown.settle();
+    const std::optional<PopupInfo> popup = shown.fixture.state->activePopup();
+    ASSERT_TRUE(popup);
+    const double drop = keyboard.calloutDrop(popup->geometry.originY, KeyboardViewerFrame::stripHeight, width);
+    EXPECT_GE(KeyboardViewerFrame::stripHeight + (s + popup->geometry.originY + drop) * k, -1e-9)
+        << "the callout's top is inside the panel";
+    shown.panel->grab().save("rendered/viewer-igc-callout.png");
+    QTest::mouseRelease(&mouse, Qt::LeftButton);
+}
+
 // A key press until its key is painted lit: the model follows the press, the view redraws on the next turn of
 // the event loop and paints.
 TEST_F(KeyboardViewerPanelTest, AKeyPressIsPaintedLitWellWithinAFrame) {

@@ -160,7 +160,7 @@ TEST_F(OnScreenKeyboardViewerTest, ALayoutChangeDropsAClickedKeyStillHeldAndRefi
               LayoutChoice::template_(UserSettings::KeyboardLayout::imperial));
 }
 
-TEST_F(OnScreenKeyboardViewerTest, UnderSecureInputTypedKeysLightNothing) {
+TEST_F(OnScreenKeyboardViewerTest, UnderSecureInputTypedAndClickedKeysLightNothing) {
     Viewer viewer(true);
     viewer.viewer->followSelectedInputSource();
     const Keystroke typed{.isConsumed = true, .typed = "x", .clientReportsText = true};
@@ -168,9 +168,23 @@ TEST_F(OnScreenKeyboardViewerTest, UnderSecureInputTypedKeysLightNothing) {
     viewer.viewer->keyPressed(0, false, typed);
     EXPECT_TRUE(viewer.fixture.state->pressedKeyIdentifiers().empty());
     EXPECT_FALSE(viewer.fixture.state->precedingCharacter());
+
+    // A click types into the field but the drawn keyboard shows nothing of it.
+    viewer.fixture.press(KeyModel({.identifier = "physical", .primaryLabel = " ", .output = " "}));
+    const ViewedKeyboard keyboard(viewer.fixture.state->currentLayer());
+    const KeyboardGrid grid = keyboard.grid();
+    const KeyboardGrid::Cell& cell = grid.cells().at(grid.cells().size() / 2);
+    viewer.viewer->clicks().mouseDown({cell.frame.midX() + keyboard.margin(), cell.frame.midY() + keyboard.margin()},
+                                      keyboard.paddedSize().width);
+    EXPECT_FALSE(viewer.fixture.model.faces().pressedKeyIdentifier);
+    viewer.viewer->clicks().mouseUp();
+    EXPECT_FALSE(viewer.fixture.model.faces().precedingCharacter);
+    EXPECT_TRUE(viewer.fixture.suggestions.offered().suggestions().empty());
+
     viewer.fixture.secureInput = false;
     viewer.viewer->keyPressed(0, false, typed);
     EXPECT_FALSE(viewer.fixture.state->pressedKeyIdentifiers().empty());
+    EXPECT_TRUE(viewer.fixture.model.faces().pressedKeyIdentifier);
 }
 
 }  // namespace
