@@ -86,7 +86,7 @@ bool LayoutEditingSession::operator==(const LayoutEditingSession& other) const {
            scope_ == other.scope_ && refusal_ == other.refusal_ && ligatureRows_ == other.ligatureRows_ &&
            hasHardwareKeyboard_ == other.hasHardwareKeyboard_ &&
            sameLibrary(eachChangeLibrary_, other.eachChangeLibrary_) && committedName_ == other.committedName_ &&
-           history_ == other.history_;
+           history_ == other.history_ && failedStore_ == other.failedStore_;
 }
 
 std::vector<LigatureRow> LayoutEditingSession::ligatureRows(const CustomLayoutEditor& of) {
@@ -150,7 +150,7 @@ void LayoutEditingSession::recordChange() { history_.record(currentState(), plac
 void LayoutEditingSession::dropLocalRefusal() {
     if (refusal_ && (refusal_->subject.kind() == Refusal::Subject::Kind::keys ||
                      refusal_->subject.kind() == Refusal::Subject::Kind::ligatures)) {
-        refusal_.reset();
+        clearRefusal();
     }
 }
 
@@ -434,7 +434,7 @@ void LayoutEditingSession::tap(const FocusTarget& target) {
         return;
     }
     setFocus(target);
-    refusal_.reset();
+    clearRefusal();
     if (!wasTyping || hasHardwareKeyboard_) {
         isPaletteOpen_ = true;
     }
@@ -464,7 +464,7 @@ void LayoutEditingSession::moveFocus(std::ptrdiff_t by) {
         setFocus(FocusTarget::ligature(ligatureRows_.size() - 1, LigatureRow::Slot::first));
     }
     fieldText_ = focusedValue();
-    refusal_.reset();
+    clearRefusal();
 }
 
 void LayoutEditingSession::escape() {
@@ -565,7 +565,7 @@ bool LayoutEditingSession::commit(const std::string& text, const std::string& to
     if (beforeTyping_ && text == beforeTyping_->value) {
         // Typing back what the key had brings back exactly the earlier layout.
         editor_.restore(beforeTyping_->editor);
-        refusal_.reset();
+        clearRefusal();
         saveLive();
         return true;
     }
@@ -590,7 +590,7 @@ bool LayoutEditingSession::commit(const std::string& text, const std::string& to
         return false;
     }
     editor_ = std::move(edited);
-    refusal_.reset();
+    clearRefusal();
     saveLive();
     return true;
 }
@@ -617,7 +617,7 @@ bool LayoutEditingSession::commit(const std::string& text, LigatureRow::Slot int
     }
     editor_ = std::move(edited);
     ligatureRows_[ofRow] = std::move(row);
-    refusal_.reset();
+    clearRefusal();
     saveLive();
     return true;
 }
@@ -673,7 +673,7 @@ void LayoutEditingSession::addLigatureRow() {
     if (hasHardwareKeyboard_) {
         fieldText_ = "";
     }
-    refusal_.reset();
+    clearRefusal();
 }
 
 void LayoutEditingSession::removeLigatureRow(std::size_t at) {
@@ -692,7 +692,7 @@ void LayoutEditingSession::removeLigatureRow(std::size_t at) {
             return;
         }
         editor_ = std::move(edited);
-        refusal_.reset();
+        clearRefusal();
         saveLive();
     }
     ligatureRows_.erase(ligatureRows_.begin() + static_cast<std::ptrdiff_t>(at));
@@ -728,7 +728,7 @@ void LayoutEditingSession::travel(std::optional<EditHistory::Step> (EditHistory:
     editor_.restore(step->state.editor);
     ligatureRows_ = step->state.ligatureRows;
     show(step->place);
-    refusal_.reset();
+    clearRefusal();
     static_cast<void>(commitName());
     saveLive();
 }
@@ -755,7 +755,7 @@ void LayoutEditingSession::setMobileGeometry(MobileGeometry geometry) {
     try {
         edited.setMobileGeometry(geometry);
         editor_ = std::move(edited);
-        refusal_.reset();
+        clearRefusal();
         saveLive();
     } catch (const LayoutMappingError& error) {
         refusal_ = Refusal(error, Refusal::Subject::mobileGeometry(geometry, editor_));
@@ -783,11 +783,23 @@ bool LayoutEditingSession::commitName() {
         return refuseSave(error);
     }
     committedName_ = editor_.displayName();
-    refusal_.reset();
+    clearRefusal();
     return true;
 }
 
-void LayoutEditingSession::store(const CustomLayoutLibrary& library) { editor_.save(library); }
+void LayoutEditingSession::clearRefusal() { refusal_ = failedStore_; }
+
+void LayoutEditingSession::forgetFailedStore() {
+    if (failedStore_ && refusal_ == failedStore_) {
+        refusal_.reset();
+    }
+    failedStore_.reset();
+}
+
+void LayoutEditingSession::store(const CustomLayoutLibrary& library) {
+    editor_.save(library);
+    forgetFailedStore();
+}
 
 void LayoutEditingSession::saveLive() {
     if (!savesEachChange() || isReplaced_()) {
@@ -802,6 +814,9 @@ void LayoutEditingSession::saveLive() {
         } catch (const std::exception& error) {
             static_cast<void>(refuseSave(error));
         }
+    } else {
+        // Back to what the library holds: an earlier failure to store no longer matters.
+        forgetFailedStore();
     }
     editor_.setDisplayName(std::move(editedName));
 }
@@ -833,7 +848,7 @@ bool LayoutEditingSession::save(const CustomLayoutLibrary& to) {
         return refuseSave(error);
     }
     // A refusal of an earlier save no longer holds once the layout is stored.
-    refusal_.reset();
+    clearRefusal();
     return true;
 }
 
@@ -849,6 +864,9 @@ bool LayoutEditingSession::refuseSave(const std::exception& error) {
         }
     }
     refusal_ = Refusal::failedStore(error.what());
+    if (savesEachChange()) {
+        failedStore_ = refusal_;
+    }
     return false;
 }
 

@@ -180,6 +180,9 @@ public:
     [[nodiscard]] bool canAddLigatureRow() const;
     void addLigatureRow();
     void removeLigatureRow(std::size_t at);
+    // The layout or the text being typed differs from what the history recorded last: the glyph field then
+    // keeps Ctrl+Z for its own typing.
+    [[nodiscard]] bool hasUnrecordedEdit() const;
     [[nodiscard]] bool canUndo() const;
     [[nodiscard]] bool canRedo() const;
     void undo();
@@ -228,6 +231,10 @@ private:
     void recordChange();
     // Clears a refusal about the keys or ligatures on screen; one about the key count or name stays.
     void dropLocalRefusal();
+    // Under live saving a failed store is said again whenever another refusal clears, until a store
+    // succeeds: the layout on screen is not in the library, and must not read as saved.
+    void clearRefusal();
+    void forgetFailedStore();
     [[nodiscard]] static std::vector<LigatureRow> ligatureRows(const CustomLayoutEditor& of);
 
     [[nodiscard]] bool finishEditing();
@@ -240,7 +247,6 @@ private:
 
     [[nodiscard]] std::optional<std::size_t> partWrittenLigatureRow() const;
     void dropBlankLigatureRows();
-    [[nodiscard]] bool hasUnrecordedEdit() const;
     void show(const EditHistory::Place& place);
     void travel(std::optional<EditHistory::Step> (EditHistory::*direction)());
     void store(const CustomLayoutLibrary& library);
@@ -264,6 +270,7 @@ private:
     std::function<bool()> isReplaced_;
     std::string committedName_;
     EditHistory history_;
+    std::optional<Refusal> failedStore_;
 };
 
 }  // namespace velk

@@ -3,6 +3,7 @@
 #include "Editor/CurlyQuoted.hpp"
 #include "Editor/LayoutMappingErrorReason.hpp"
 #include "Editor/LibraryErrorMessage.hpp"
+#include "Editor/MobileGeometryName.hpp"
 #include "Editor/VariantName.hpp"
 #include "Platform/Foundation/Error.hpp"
 
@@ -16,18 +17,6 @@ namespace velk {
 namespace {
 
 using Kind = LayoutMappingError::Kind;
-
-std::string geometryName(MobileGeometry geometry) {
-    switch (geometry) {
-        case MobileGeometry::velkQWERTY:
-            return "10 key";
-        case MobileGeometry::tenColumn:
-            return "10 \u00BD key";
-        case MobileGeometry::imperial:
-            return "12 key";
-    }
-    fatal("a mobile geometry outside its three cases");
-}
 
 const std::string restartAdvice =
     "To use it, first start again from a template, under \u21BA, which replaces the whole layout, with its name, "
@@ -66,7 +55,7 @@ std::optional<std::string> replacement(const std::string& glyph, const std::vect
 
 std::string geometrySentence(const LayoutMappingError& error, MobileGeometry geometry,
                              const CustomLayoutEditor& editor) {
-    const std::string name = geometryName(geometry);
+    const std::string name(MobileGeometryName::of(geometry));
     const std::string lead = "The " + name + " layout";
     const auto& resolution = error.resolutionError();
     if (error.kind() == Kind::doesNotLayOut && resolution &&

@@ -37,4 +37,12 @@ QColor EditorColor::controlFill(const QPalette& palette) { return primary(palett
 
 QColor EditorColor::red(const QPalette& palette) { return isDark(palette) ? QColor(255, 69, 58) : QColor(255, 59, 48); }
 
+QColor EditorColor::orange(const QPalette& palette, double opacity) {
+    return withOpacity(isDark(palette) ? QColor(255, 159, 10) : QColor(255, 149, 0), opacity);
+}
+
+QColor EditorColor::green(const QPalette& palette) {
+    return isDark(palette) ? QColor(50, 215, 75) : QColor(40, 205, 65);
+}
+
 }  // namespace velk

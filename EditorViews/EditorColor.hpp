@@ -22,6 +22,8 @@ public:
     // The soft fill behind the editor's controls and its one-line ligature strip.
     [[nodiscard]] static QColor controlFill(const QPalette& palette);
     [[nodiscard]] static QColor red(const QPalette& palette);
+    [[nodiscard]] static QColor orange(const QPalette& palette, double opacity = 1);
+    [[nodiscard]] static QColor green(const QPalette& palette);
     [[nodiscard]] static bool isDark(const QPalette& palette);
 };
 

@@ -14,4 +14,7 @@ QFont TextStyle::subheadline() { return PointSizedFont::system(11); }
 
 QFont TextStyle::footnote(QFont::Weight weight) { return PointSizedFont::system(footnoteSize, weight); }
 
+// The desktop's smallest style is as large as its footnotes, only heavier.
+QFont TextStyle::caption2() { return PointSizedFont::system(10, QFont::Medium); }
+
 }  // namespace velk

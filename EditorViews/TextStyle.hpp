@@ -18,6 +18,7 @@ public:
     [[nodiscard]] static QFont body();
     [[nodiscard]] static QFont subheadline();
     [[nodiscard]] static QFont footnote(QFont::Weight weight = QFont::Normal);
+    [[nodiscard]] static QFont caption2();
 };
 
 }  // namespace velk

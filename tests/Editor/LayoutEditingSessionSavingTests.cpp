@@ -222,6 +222,87 @@ TEST(LayoutEditingSessionSaving, AStoreThatFailsOtherwiseIsShownAndStopsNothing)
     EXPECT_FALSE(session.editor().hasUnsavedChanges());
 }
 
+// The layout's file made a folder, so that every store fails with a file-system error until `unblock`.
+struct BlockedFile {
+    explicit BlockedFile(const CustomLayoutLibraryFolder& folder)
+        : folder(folder), file(folder.directory() / "Mine.json") {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "inside");
+    }
+    void unblock() const {
+        std::filesystem::remove_all(file);
+        folder.put("Mine.json", "");
+    }
+    const CustomLayoutLibraryFolder& folder;
+    std::filesystem::path file;
+};
+
+bool showsFailedStore(const Session& session) {
+    return session.refusal() && session.refusal()->message.starts_with("Failed to store the custom layout: ");
+}
+
+TEST(LayoutEditingSessionSaving, AFailedLiveStoreStaysSaidUntilAStoreSucceeds) {
+    CustomLayoutLibraryFolder folder;
+    auto session = liveSession(folder, Layout::igc);
+    const BlockedFile blocked(folder);
+    session.tap(Target::key("q"));
+    session.type("\U00010450");
+    ASSERT_TRUE(showsFailedStore(session));
+
+    // Nothing that merely moves about the editor makes the unstored layout read as saved.
+    const struct {
+        const char* name;
+        void (*act)(Session&);
+    } moves[] = {
+        {"a click on another key", [](Session& s) { s.tap(Target::key("w")); }},
+        {"Tab", [](Session& s) { s.moveFocus(1); }},
+        {"Escape", [](Session& s) { s.escape(); }},
+        {"leaving the focus", [](Session& s) { ASSERT_TRUE(s.leaveFocus()); }},
+        {"the Shift face", [](Session& s) { s.tapShiftKey(); }},
+        {"another keyboard", [](Session& s) { s.lookAt(ShownKeyboard::device(KeyboardSize::compact)); }},
+        {"a new ligature row", [](Session& s) { s.addLigatureRow(); }},
+    };
+    for (const auto& move : moves) {
+        move.act(session);
+        EXPECT_TRUE(showsFailedStore(session)) << move.name;
+    }
+
+    // A refused edit says its own sentence, and the failure comes back once that one clears.
+    ASSERT_TRUE(session.leaveFocus());
+    session.lookAt(ShownKeyboard::desktop());
+    session.switchFace(Face::tap);
+    session.tap(Target::key("e"));
+    session.type("");
+    ASSERT_TRUE(session.refusal());
+    EXPECT_FALSE(showsFailedStore(session));
+    session.escape();
+    EXPECT_TRUE(showsFailedStore(session));
+
+    // The store that succeeds clears it, whatever asked for it.
+    blocked.unblock();
+    ASSERT_TRUE(session.leaveFocus());
+    session.commitDetails();
+    EXPECT_EQ(session.refusal(), std::nullopt);
+    EXPECT_FALSE(session.editor().hasUnsavedChanges());
+    session.tap(Target::key("w"));
+    EXPECT_EQ(session.refusal(), std::nullopt);
+}
+
+TEST(LayoutEditingSessionSaving, TypingBackWhatTheLibraryHoldsEndsAFailedStore) {
+    CustomLayoutLibraryFolder folder;
+    auto session = liveSession(folder, Layout::igc);
+    const auto stored = shownFace(session, "q");
+    const BlockedFile blocked(folder);
+    session.tap(Target::key("q"));
+    session.type("\U00010450");
+    ASSERT_TRUE(showsFailedStore(session));
+    session.type(*stored);
+    EXPECT_EQ(session.refusal(), std::nullopt);
+    EXPECT_FALSE(session.editor().hasUnsavedChanges());
+    session.tap(Target::key("w"));
+    EXPECT_EQ(session.refusal(), std::nullopt);
+}
+
 TEST(LayoutEditingSessionSaving, NothingIsStoredOnceTheLayoutIsReplaced) {
     CustomLayoutLibraryFolder folder;
     auto editor = CustomLayoutEditor::copying(shippedTemplate(Layout::igc), std::nullopt);

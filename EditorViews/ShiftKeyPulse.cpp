@@ -1,0 +1,76 @@
+#include "EditorViews/ShiftKeyPulse.hpp"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velk {
+
+ShiftKeyPulse::ShiftKeyPulse(ViewEnvironment environment, QWidget* parent)
+    : QWidget(parent), environment_(environment), opacity_(*this, stepMilliseconds, QEasingCurve::InOutQuad, 0) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    wait_.setInterval(stepMilliseconds);
+    connect(&wait_, &QTimer::timeout, this, [this] { takeStep(); });
+}
+
+void ShiftKeyPulse::setKeys(const KeyAnchors& keys) {
+    std::map<std::string, Rect> frames;
+    for (const auto& [identifier, bounds] : keys) {
+        frames.emplace(identifier, Rect{bounds.x(), bounds.y(), bounds.width(), bounds.height()});
+    }
+    outlines_ = ShiftKeyOutline::over(frames);
+    update();
+}
+
+void ShiftKeyPulse::setEnvironment(ViewEnvironment environment) {
+    environment_ = environment;
+    if (environment_.reduceMotion) {
+        wait_.stop();
+        opacity_.moveTo(0, false);
+    }
+}
+
+void ShiftKeyPulse::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (environment_.reduceMotion) {
+        return;
+    }
+    step_ = 0;
+    takeStep();
+    wait_.start();
+}
+
+void ShiftKeyPulse::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Off screen the sequence ends at once; the next showing starts a new one.
+    wait_.stop();
+    opacity_.moveTo(0, false);
+}
+
+void ShiftKeyPulse::takeStep() {
+    if (step_ == steps) {
+        wait_.stop();
+        return;
+    }
+    opacity_.moveTo(step_ % 2 == 0 ? 1 : 0, true);
+    ++step_;
+}
+
+void ShiftKeyPulse::paintEvent(QPaintEvent* /*event*/) {
+    if (opacity_.value() <= 0) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity_.value());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), ShiftKeyOutline::lineWidth));
+    painter.setBrush(Qt::NoBrush);
+    for (const ShiftKeyOutline& outline : outlines_) {
+        const Rect& frame = outline.frame;
+        painter.drawRoundedRect(QRectF(frame.x, frame.y, frame.width, frame.height), outline.cornerRadius,
+                                outline.cornerRadius);
+    }
+}
+
+}  // namespace velk
