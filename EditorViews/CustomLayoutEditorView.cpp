@@ -117,6 +117,7 @@ CustomLayoutEditorView::CustomLayoutEditorView(CustomLayoutEditor editor, Layout
     screen_ = new EditorScreen(header, withMargins(controls_), keyboardFrame_, ligatures_, withMargins(status_),
                                Geometry::ligaturesHeight(letterSize), content_);
     screen_->installEventFilter(this);
+    keyboard_->setOnFocusAnchorsChanged([this] { followAnchors(); });
     ligatures_->setOnFocusAnchorsChanged([this] { followAnchors(); });
 
     focusMark_->setObjectName("focusMark");
@@ -201,10 +202,8 @@ void CustomLayoutEditorView::followDevice(const DepictedDisplay& device) {
 }
 
 FocusAnchors CustomLayoutEditorView::focusAnchors() const {
-    FocusAnchors anchors = ligatures_->focusAnchors();
-    for (const auto& [key, frame] : keyboard_->keyAnchors()) {
-        anchors.report(LayoutEditingSession::FocusTarget::key(key), *keyboard_, frame);
-    }
+    FocusAnchors anchors = keyboard_->focusAnchors();
+    anchors.merge(ligatures_->focusAnchors());
     return anchors;
 }
 
@@ -260,9 +259,8 @@ void CustomLayoutEditorView::showHoverBubble() {
     std::optional<QRectF> anchor;
     std::optional<std::string> text;
     if (hoveredKey_ && !session_.isPaletteOpen()) {
-        const auto anchors = keyboard_->keyAnchors();
-        if (const auto found = anchors.find(*hoveredKey_); found != anchors.end()) {
-            anchor = QRectF(keyboard_->mapTo(this, found->second.topLeft().toPoint()), found->second.size());
+        anchor = keyboard_->focusAnchors().bounds(LayoutEditingSession::FocusTarget::key(*hoveredKey_), *this);
+        if (anchor) {
             text = session_.mouseoverOfKey(*hoveredKey_);
         }
     }

@@ -48,10 +48,6 @@ protected:
     }
 };
 
-bool isOptionFace(LayoutEditingSession::Face face) {
-    return face == LayoutEditingSession::Face::option || face == LayoutEditingSession::Face::optionShift;
-}
-
 }  // namespace
 
 FocusEditing::FocusEditing(SessionBinding session, std::function<FocusAnchors()> anchors, QWidget& content)

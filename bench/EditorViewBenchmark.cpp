@@ -1,12 +1,11 @@
 // The layout editor under Qt's offscreen platform: opening it on a stored copy of a built-in layout (the
 // editing session, every view of the screen and the first layout pass), and one glyph typed into the
-// focused key up to the keyboard drawn again with it.
+// focused key up to the keyboard laid out and painted again with it.
 #include "Core/CustomLayouts/CustomLayoutLibraryFolder.hpp"
 #include "Editor/HardwareKeyboard.hpp"
 #include "Editor/LayoutEditorOpening.hpp"
 #include "Editor/LayoutLibraryModel.hpp"
 #include "EditorViews/CustomLayoutEditorView.hpp"
-#include "EditorViews/EditorKeyboard.hpp"
 #include "bench/Timings.hpp"
 #include "support/OffscreenApplication.hpp"
 
@@ -63,16 +62,14 @@ void typeGlyph(benchmark::State& state) {
     view->binding().apply(
         [](LayoutEditingSession& session) { session.tap(LayoutEditingSession::FocusTarget::key("q")); });
     QCoreApplication::processEvents();
-    auto* keyboard = view->findChild<EditorKeyboard*>();
     const std::string glyphs[] = {"\U0001046B", "\U00010469"};
     std::size_t next = 0;
     // The whole, and its steps: the session's typing (with its commit and store), the views following the
-    // session, the keyboard drawn afresh at the next turn, and its painting.
+    // session, and the next turn of the event loop, which lays the keyboard out afresh and paints it.
     Timings timings;
     Timings typing;
     Timings following;
     Timings redrawing;
-    Timings painting;
     for (auto _ : state) {
         const std::string& glyph = glyphs[next++ % 2];
         timings.time([&] {
@@ -80,7 +77,6 @@ void typeGlyph(benchmark::State& state) {
             typing.time([&] { changed.type(glyph); });
             following.time([&] { view->binding().write(std::move(changed)); });
             redrawing.time([&] { QCoreApplication::processEvents(); });
-            painting.time([&] { keyboard->repaint(); });
         });
     }
     state.counters["median_ms"] = timings.percentile(0.5);
@@ -88,7 +84,6 @@ void typeGlyph(benchmark::State& state) {
     state.counters["typing_ms"] = typing.percentile(0.5);
     state.counters["following_ms"] = following.percentile(0.5);
     state.counters["redrawing_ms"] = redrawing.percentile(0.5);
-    state.counters["painting_ms"] = painting.percentile(0.5);
 }
 
 BENCHMARK_CAPTURE(openEditor, igc, Layout::igc)->Unit(benchmark::kMillisecond);

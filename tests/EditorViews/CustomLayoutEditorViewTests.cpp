@@ -81,12 +81,10 @@ protected:
     // Clicks the key of the token on the drawn keyboard.
     static void clickKey(CustomLayoutEditorView& view, const std::string& token) {
         auto* keyboard = view.findChild<EditorKeyboard*>();
-        const auto anchors = keyboard->keyAnchors();
-        const auto found = anchors.find(token);
-        ASSERT_NE(found, anchors.end()) << token;
-        const auto& faces = keyboard->faces();
-        const QPoint centre = faces.mapFrom(keyboard, found->second.center().toPoint());
-        QTest::mouseClick(const_cast<KeyboardFacesView*>(&faces), Qt::LeftButton, {}, centre);
+        auto& faces = const_cast<KeyboardFacesView&>(keyboard->faces());
+        const auto key = keyboard->focusAnchors().bounds(Target::key(token), faces);
+        ASSERT_TRUE(key.has_value()) << token;
+        QTest::mouseClick(&faces, Qt::LeftButton, {}, key->center().toPoint());
         QCoreApplication::processEvents();
     }
 
@@ -263,10 +261,10 @@ TEST_F(CustomLayoutEditorViewTest, ShowsTheSettingsCardWhileTheOpeningShowsTheDe
 TEST_F(CustomLayoutEditorViewTest, AHoveredKeyIsExplainedBesideItExceptWhileThePaletteIsOpen) {
     const auto view = editorOnCopyOf(Layout::igc);
     auto* keyboard = view->findChild<EditorKeyboard*>();
-    const auto anchors = keyboard->keyAnchors();
-    const QRectF option = anchors.at("option");
-    const auto& faces = keyboard->faces();
-    QTest::mouseMove(const_cast<KeyboardFacesView*>(&faces), faces.mapFrom(keyboard, option.center().toPoint()));
+    auto& faces = const_cast<KeyboardFacesView&>(keyboard->faces());
+    const auto option = keyboard->focusAnchors().bounds(Target::key("option"), faces);
+    ASSERT_TRUE(option.has_value());
+    QTest::mouseMove(&faces, option->center().toPoint());
     QCoreApplication::processEvents();
     EXPECT_EQ(view->hoveredKey(), "option");
     const auto* bubble = view->findChild<MouseoverBubble*>();
