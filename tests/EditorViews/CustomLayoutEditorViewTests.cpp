@@ -297,6 +297,22 @@ TEST_F(CustomLayoutEditorViewTest, FocusingAKeyOutOfSightScrollsItIntoViewButALi
     }));
 }
 
+TEST_F(CustomLayoutEditorViewTest, OnADeviceShowsItsKeyboardAndFollowsItsSize) {
+    const DepictedDisplay phone{{402, 874}, false};
+    const DepictedDisplay tablet{{744, 1133}, true};
+    CustomLayoutEditorView view(
+        model.create(Layout::igc, nullptr), model, phone, std::make_shared<LayoutEditorOpening>(false), hardware,
+        [](Layout) {}, [](const CustomLayout&) {}, CustomLayoutEditorView::Environment{});
+    EXPECT_EQ(view.session().keyboard(), ShownKeyboard::device(KeyboardSize::compact));
+    view.followDevice(tablet);
+    EXPECT_EQ(view.session().keyboard(), ShownKeyboard::device(KeyboardSize::midSize));
+
+    // A session looking at another keyboard than the device's stays on it.
+    view.binding().apply([](LayoutEditingSession& session) { session.lookAt(ShownKeyboard::desktop()); });
+    view.followDevice(phone);
+    EXPECT_EQ(view.session().keyboard(), ShownKeyboard::desktop());
+}
+
 TEST_F(CustomLayoutEditorViewTest, FollowsTheHardwareKeyboard) {
     const auto view = editorOnCopyOf(Layout::igc);
     EXPECT_TRUE(view->session().hasHardwareKeyboard());
