@@ -46,7 +46,11 @@ void checkInfo() {
 }  // namespace
 
 InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
-    PreferenceDefaults::registerDefaults();
+    try {
+        PreferenceDefaults::registerDefaults();
+    } catch (const PreferenceDefaults::MissingDeclaration& missing) {
+        throw Stop(missing.what());
+    }
     UserDefaults& defaults = UserSettings::sharedSuite();
     defaults.registerDefaults(MacPreferenceDefaults::differences());
     VelkFonts::registerFonts();

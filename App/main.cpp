@@ -3,16 +3,38 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: velk-keys --ibus\n"
+    "       velk-keys --help\n"
+    "velk-keys is an IBus input method: ibus-daemon starts it as \"velk-keys --ibus\".\n"
+    "Choose \"Velk Keys\" among the input sources, or run \"ibus engine velk-keys\".\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--ibus") != 0) {
-        std::fprintf(stderr,
-                     "velk-keys is an IBus input method: ibus-daemon starts it as \"velk-keys --ibus\".\n"
-                     "Choose \"Velk Keys\" among the input sources, or run \"ibus engine velk-keys\".\n");
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (std::ranges::any_of(arguments,
+                            [](std::string_view argument) { return argument == "--help" || argument == "-h"; })) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (arguments != std::vector<std::string_view>{"--ibus"}) {
+        const auto unknown =
+            std::ranges::find_if(arguments, [](std::string_view argument) { return argument != "--ibus"; });
+        if (unknown != arguments.end()) {
+            std::fprintf(stderr, "velk-keys: unknown option \"%.*s\"\n", static_cast<int>(unknown->size()),
+                         unknown->data());
+        }
+        std::fputs(usage, stderr);
         return 2;
     }
     // Keys are served even where no display answers (a session under test, a text console): Qt falls

@@ -211,20 +211,7 @@ void LayoutEditingSession::tapShiftKey() {
     if (!leaveFocus()) {
         return;
     }
-    switch (face_) {
-        case Face::tap:
-            face_ = Face::shift;
-            break;
-        case Face::shift:
-            face_ = Face::tap;
-            break;
-        case Face::option:
-            face_ = Face::optionShift;
-            break;
-        case Face::optionShift:
-            face_ = Face::option;
-            break;
-    }
+    face_ = afterShiftClick(face_);
     dropLocalRefusal();
 }
 
@@ -235,20 +222,7 @@ void LayoutEditingSession::tapOptionKey() {
     if (!leaveFocus()) {
         return;
     }
-    switch (face_) {
-        case Face::tap:
-            face_ = Face::option;
-            break;
-        case Face::shift:
-            face_ = Face::optionShift;
-            break;
-        case Face::option:
-            face_ = Face::tap;
-            break;
-        case Face::optionShift:
-            face_ = Face::shift;
-            break;
-    }
+    face_ = afterOptionClick(face_);
     dropLocalRefusal();
 }
 

@@ -225,7 +225,7 @@ public:
 
 private:
     [[nodiscard]] std::vector<KeyboardSize> variant(KeyboardSize layingOut) const;
-    [[nodiscard]] bool isOptionFaceShown() const { return face_ == Face::option || face_ == Face::optionShift; }
+    [[nodiscard]] bool isOptionFaceShown() const { return isOptionFace(face_); }
     [[nodiscard]] EditHistory::State currentState() const;
     [[nodiscard]] EditHistory::Place placeOfCurrentChange() const;
     void recordChange();

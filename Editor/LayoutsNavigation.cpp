@@ -17,8 +17,8 @@ void LayoutsNavigation::setEdited(std::shared_ptr<EditedLayout> edited) {
     edited_.set(std::move(edited));
 }
 
-void LayoutsNavigation::open(const std::string& name, const LayoutLibraryModel& layouts) {
-    opened_.set(ShownLayout::ID::custom(layouts.library().url(name).filename().string()));
+ShownLayout::ID LayoutsNavigation::customID(const std::string& name, const LayoutLibraryModel& layouts) {
+    return ShownLayout::ID::custom(layouts.library().url(name).filename().string());
 }
 
 std::vector<LayoutsNavigation::Screen> LayoutsNavigation::path() const {

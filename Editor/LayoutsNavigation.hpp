@@ -60,7 +60,9 @@ public:
     [[nodiscard]] bool isShowingLayoutAlone() const { return !isSplit() && opened_.get().has_value(); }
 
     // Opens the custom layout of that library name, by the file name the library lists it under.
-    void open(const std::string& name, const LayoutLibraryModel& layouts);
+    void open(const std::string& name, const LayoutLibraryModel& layouts) { opened_.set(customID(name, layouts)); }
+    // The ID of the custom layout of that library name: the file name the library lists it under.
+    [[nodiscard]] static ShownLayout::ID customID(const std::string& name, const LayoutLibraryModel& layouts);
     void showList() { opened_.set(std::nullopt); }
 
     // Zero, one or two screens: [layout], [editor] or [layout, editor].

@@ -82,14 +82,15 @@ ShownLayout::ID ShownLayout::id() const {
 
 std::string ShownLayout::name() const {
     const auto* shown = entry();
-    if (!shown) {
-        return std::string(displayName(*templateLayout()));
-    }
-    if (const auto* unreadable = std::get_if<CustomLayoutLibrary::Entry::Unreadable>(&shown->content);
+    return shown ? name(*shown) : std::string(displayName(*templateLayout()));
+}
+
+std::string ShownLayout::name(const CustomLayoutLibrary::Entry& entry) {
+    if (const auto* unreadable = std::get_if<CustomLayoutLibrary::Entry::Unreadable>(&entry.content);
         unreadable && unreadable->identity) {
         return unreadable->identity->displayName;
     }
-    return shown->name.value_or(shown->fileName);
+    return entry.name.value_or(entry.fileName);
 }
 
 std::string ShownLayout::description() const {

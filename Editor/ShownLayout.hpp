@@ -49,6 +49,8 @@ public:
     // A template's fixed name; a custom layout's display name, falling back to its library name and then
     // to its file name when it cannot be read.
     [[nodiscard]] std::string name() const;
+    // The name of a custom layout's entry, without copying the entry into a shown layout.
+    [[nodiscard]] static std::string name(const CustomLayoutLibrary::Entry& entry);
     // A template's fixed sentence; a readable custom layout's own description; empty for an unreadable one.
     [[nodiscard]] std::string description() const;
     // "by " and the author of a readable custom layout that names one.

@@ -4,6 +4,8 @@
 
 namespace velk {
 
+QFont TextStyle::title2() { return PointSizedFont::system(17); }
+
 QFont TextStyle::title3() { return PointSizedFont::system(title3Size); }
 
 QFont TextStyle::headline() { return PointSizedFont::system(13, QFont::Bold); }

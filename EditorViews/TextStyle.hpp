@@ -13,6 +13,7 @@ public:
     static constexpr double title3Size = 15;
     static constexpr double footnoteSize = 10;
 
+    [[nodiscard]] static QFont title2();
     [[nodiscard]] static QFont title3();
     [[nodiscard]] static QFont headline();
     [[nodiscard]] static QFont body();

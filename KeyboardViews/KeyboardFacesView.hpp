@@ -60,6 +60,7 @@ public:
 
     [[nodiscard]] const KeyboardFaces& faces() const { return faces_; }
     [[nodiscard]] const KeyFacesState& state() const { return state_; }
+    [[nodiscard]] const Selection& selection() const { return selection_; }
     // The caps of hoverable keys by identifier and of selectable keys by token, in this widget's coordinates.
     [[nodiscard]] KeyAnchors anchors() const;
     // Points of the natural layout per pixel of the widget.

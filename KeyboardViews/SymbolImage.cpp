@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace velk {
 
@@ -17,6 +20,28 @@ constexpr double unitsPerPoint = 100;
 // No key face needs more; larger requests are refused rather than allocated.
 constexpr int largestBitmapSide = 4096;
 
+// The drawing of a name, read once: key caps draw their symbols on every paint. Views draw on the main
+// thread only, so one renderer serves every image of a name. None for a name the program ships no valid
+// drawing of.
+std::shared_ptr<QSvgRenderer> drawing(std::string_view systemName) {
+    static std::mutex guard;
+    // Never destroyed, so that no drawing outlives the application's exit in a static destructor.
+    static auto* const loaded = new std::map<std::string, std::shared_ptr<QSvgRenderer>, std::less<>>();
+    const std::lock_guard lock(guard);
+    if (const auto found = loaded->find(systemName); found != loaded->end()) {
+        return found->second;
+    }
+    std::shared_ptr<QSvgRenderer> renderer;
+    if (const auto file = Bundle::main().url(systemName, "svg", "Symbols")) {
+        renderer = std::make_shared<QSvgRenderer>(QString::fromStdString(file->string()));
+        if (!renderer->isValid()) {
+            renderer.reset();
+        }
+    }
+    loaded->emplace(std::string(systemName), renderer);
+    return renderer;
+}
+
 }  // namespace
 
 SymbolImage::SymbolImage(std::shared_ptr<QSvgRenderer> renderer, double width, double height)
@@ -26,12 +51,8 @@ std::optional<SymbolImage> SymbolImage::make(std::string_view systemName, double
     if (!std::isfinite(pointSize) || pointSize <= 0) {
         return std::nullopt;
     }
-    const auto file = Bundle::main().url(systemName, "svg", "Symbols");
-    if (!file) {
-        return std::nullopt;
-    }
-    auto renderer = std::make_shared<QSvgRenderer>(QString::fromStdString(file->string()));
-    if (!renderer->isValid()) {
+    auto renderer = drawing(systemName);
+    if (!renderer) {
         return std::nullopt;
     }
     const QRectF box = renderer->viewBoxF();

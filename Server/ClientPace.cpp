@@ -31,10 +31,23 @@ std::ptrdiff_t signedLength(std::u16string_view text) { return static_cast<std::
 
 ClientPace::ClientPace(Clock uptime) : uptime_(std::move(uptime)), lastKey_(never) {}
 
+bool ClientPace::matches(std::u16string_view textBeforeCaret, std::ptrdiff_t caret) const {
+    if (!typed_) {
+        return false;
+    }
+    // The client shows everything typed since, wherever its caret now is, but not where it was before the
+    // unpredicted key, as a report from before that key would.
+    if (unsettled_) {
+        return !unsettled_->typedSince.empty() && caret != unsettled_->caretBefore &&
+               ends(textBeforeCaret, unsettled_->typedSince);
+    }
+    return caret == caret_ && ends(textBeforeCaret, *typed_);
+}
+
 void ClientPace::read(std::u16string_view textBeforeCaret, std::size_t caret) {
     const auto at = static_cast<std::ptrdiff_t>(caret);
     const double elapsed = uptime_() - lastKey_;
-    const bool matches = typed_ && at == caret_ && ends(textBeforeCaret, *typed_);
+    const bool matches = this->matches(textBeforeCaret, at);
     if (ifRangesAreIgnored_) {
         if (matches) {
             rangeReplacement_ = RangeReplacement::works;
@@ -59,6 +72,7 @@ void ClientPace::read(std::u16string_view textBeforeCaret, std::size_t caret) {
     if (isCurrent_) {
         isBehind_ = false;
         caret_ = at;
+        unsettled_.reset();
     } else {
         isBehind_ = at == caretBeforeKey_;
         // A predicted caret stays until the client shows it.
@@ -69,8 +83,15 @@ void ClientPace::read(std::u16string_view textBeforeCaret, std::size_t caret) {
 }
 
 void ClientPace::edited(std::u16string_view deleting, std::u16string_view inserting, bool byRange) {
-    if (byRange && !deleting.empty() && !ifRangesAreIgnored_) {
+    // A probe needs a known caret.
+    if (byRange && !deleting.empty() && !ifRangesAreIgnored_ && !unsettled_) {
         ifRangesAreIgnored_ = Probe{caret_, std::u16string(deleting)};
+    }
+    if (unsettled_) {
+        // A deletion reaching further back leaves only what is typed after it as the known ending.
+        std::u16string& since = unsettled_->typedSince;
+        since.erase(since.size() - std::min(deleting.size(), since.size()));
+        since += inserting;
     }
     if (ifRangesAreIgnored_) {
         // Where ranges are ignored a range's deletion never happens; a passed-back key's deletion does.
@@ -86,12 +107,15 @@ void ClientPace::edited(std::u16string_view deleting, std::u16string_view insert
 
 void ClientPace::keyPassedBack() {
     ifRangesAreIgnored_.reset();
+    // Where one unpredicted key follows another, the caret before the first is the one last known.
+    unsettled_ = Unsettled{unsettled_ ? unsettled_->caretBefore : caret_, u""};
     keyPressed(std::nullopt);
 }
 
 void ClientPace::beginSession() {
     lastKey_ = never;
     ifRangesAreIgnored_.reset();
+    unsettled_.reset();
     if (rangeReplacement_ == RangeReplacement::works) {
         rangeReplacement_ = RangeReplacement::unknown;
     }

@@ -36,7 +36,8 @@ public:
     void beginSession();
 
     [[nodiscard]] RangeReplacement rangeReplacement() const { return rangeReplacement_; }
-    // At the last read the client showed the last key's text, or the key was long enough ago.
+    // At the last read the client showed the last key's text (after a key passed back with no telling, all
+    // that was typed since, away from where the caret stood before it), or the key was long enough ago.
     [[nodiscard]] bool isCurrent() const { return isCurrent_; }
     // At the last read the client was not current and its caret stood where it was before the last key.
     [[nodiscard]] bool isBehind() const { return isBehind_; }
@@ -54,7 +55,17 @@ private:
         std::u16string text;
     };
 
+    // Since a key whose effect was not predicted, the caret is not known: a read that comes too soon shows
+    // the client as it was before that key, and its caret must not become the base of later predictions.
+    struct Unsettled {
+        // Where the caret stood before that key.
+        std::ptrdiff_t caretBefore;
+        // What the keys since then typed, and have not deleted, before the caret.
+        std::u16string typedSince;
+    };
+
     void keyPressed(std::optional<std::u16string> typing);
+    [[nodiscard]] bool matches(std::u16string_view textBeforeCaret, std::ptrdiff_t caret) const;
 
     RangeReplacement rangeReplacement_ = RangeReplacement::unknown;
     bool isCurrent_ = false;
@@ -65,6 +76,7 @@ private:
     std::optional<std::u16string> typed_;
     std::ptrdiff_t caretBeforeKey_ = 0;
     std::optional<Probe> ifRangesAreIgnored_;
+    std::optional<Unsettled> unsettled_;
 };
 
 }  // namespace velk

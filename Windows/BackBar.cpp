@@ -36,9 +36,11 @@ BackBar::BackBar(std::string_view parent, std::unique_ptr<QWidget> heading, std:
     QObject::connect(back, &QAbstractButton::clicked, this, std::move(goBack));
     layout->addWidget(back, 0, Qt::AlignVCenter);
     if (heading) {
-        layout->addWidget(heading.release(), 0, Qt::AlignVCenter);
+        // The heading takes the rest of the bar, so that a long one is cut to fit.
+        layout->addWidget(heading.release(), 1);
+    } else {
+        layout->addStretch(1);
     }
-    layout->addStretch(1);
 }
 
 }  // namespace velk

@@ -16,7 +16,14 @@ PageContent::PageContent(std::unique_ptr<QWidget> page) : page_(page.release()) 
     }
 }
 
-QSize PageContent::fittingSize() const { return layout()->sizeHint(); }
+QSize PageContent::fittingSize() const {
+    QSize size = layout()->sizeHint();
+    // Wrapped text is as tall as its width makes it.
+    if (layout()->hasHeightForWidth()) {
+        size.setHeight(layout()->heightForWidth(size.width()));
+    }
+    return size;
+}
 
 bool PageContent::event(QEvent* event) {
     // The layout has already run for this event: the page's size is settled.

@@ -12,8 +12,9 @@ namespace {
 std::filesystem::path declarationFile() {
     const auto file = Bundle::core().url("Root", "plist", "Settings.bundle");
     if (!file) {
-        fatal("The settings declaration Settings.bundle/Root.plist is missing from the resources in " +
-              Bundle::core().root().string());
+        throw PreferenceDefaults::MissingDeclaration(
+            "The settings declaration Settings.bundle/Root.plist is missing from the resources in " +
+            Bundle::core().root().string());
     }
     return *file;
 }
@@ -82,16 +83,20 @@ std::vector<PropertyListValue> PreferenceDefaults::readSpecifiers(const std::fil
     return list->second.asArray();
 }
 
-const std::vector<PropertyListValue>& PreferenceDefaults::specifiers() {
-    static const std::vector<PropertyListValue> read = readSpecifiers(declarationFile());
+namespace {
+
+// The declaration's specifiers and defaults, read on first use; without a declaration they are looked for
+// again at the next use. Throw MissingDeclaration.
+const std::vector<PropertyListValue>& loadedSpecifiers() {
+    static const std::vector<PropertyListValue> read = PreferenceDefaults::readSpecifiers(declarationFile());
     return read;
 }
 
-const std::map<std::string, PropertyListValue>& PreferenceDefaults::declaredDefaults() {
+const std::map<std::string, PropertyListValue>& loadedDefaults() {
     static const std::map<std::string, PropertyListValue> parsed = [] {
         try {
-            return defaults(specifiers());
-        } catch (const DeclarationError& error) {
+            return PreferenceDefaults::defaults(loadedSpecifiers());
+        } catch (const PreferenceDefaults::DeclarationError& error) {
             fatal("The settings declaration is broken: " + std::string(caseName(error.kind())) + "(key: \"" +
                   error.key() + "\")");
         }
@@ -99,6 +104,24 @@ const std::map<std::string, PropertyListValue>& PreferenceDefaults::declaredDefa
     return parsed;
 }
 
-void PreferenceDefaults::registerDefaults() { UserDefaults::standard().registerDefaults(declaredDefaults()); }
+}  // namespace
+
+const std::vector<PropertyListValue>& PreferenceDefaults::specifiers() {
+    try {
+        return loadedSpecifiers();
+    } catch (const MissingDeclaration& missing) {
+        fatal(missing.what());
+    }
+}
+
+const std::map<std::string, PropertyListValue>& PreferenceDefaults::declaredDefaults() {
+    try {
+        return loadedDefaults();
+    } catch (const MissingDeclaration& missing) {
+        fatal(missing.what());
+    }
+}
+
+void PreferenceDefaults::registerDefaults() { UserDefaults::standard().registerDefaults(loadedDefaults()); }
 
 }  // namespace velk

@@ -35,8 +35,15 @@ public:
         std::string key_;
     };
 
+    // The resource folder holds no settings declaration: the installation is broken.
+    class MissingDeclaration : public Error {
+    public:
+        using Error::Error;
+    };
+
     // Registers the declared defaults with the standard user defaults' registration domain.
-    // Registering again registers the same values.
+    // Registering again registers the same values. Throws MissingDeclaration, which start-up reports as it
+    // ends; a declaration that is there but broken stops the program.
     static void registerDefaults();
 
     // The declared defaults, read, checked and kept on first use. A missing or broken declaration

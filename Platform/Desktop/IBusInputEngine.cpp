@@ -56,14 +56,39 @@ bool IBusInputEngine::insertText(std::string_view text, std::optional<Range> rep
             return false;
         }
         if (deletion->count > 0) {
-            ibus_engine_delete_surrounding_text(engine_, deletion->offset, deletion->count);
+            send([offset = deletion->offset, count = deletion->count](IBusEngine* engine) {
+                ibus_engine_delete_surrounding_text(engine, offset, count);
+            });
         }
     }
     if (!text.empty()) {
-        const std::string copy(text);
-        ibus_engine_commit_text(engine_, ibus_text_new_from_string(copy.c_str()));
+        send([copy = std::string(text)](IBusEngine* engine) {
+            ibus_engine_commit_text(engine, ibus_text_new_from_string(copy.c_str()));
+        });
     }
     return true;
+}
+
+void IBusInputEngine::holdOutput() {
+    if (active_ && !held_) held_.emplace();
+}
+
+std::vector<IBusInputEngine::Output> IBusInputEngine::takeHeldOutput() {
+    std::vector<Output> outputs = held_ ? std::move(*held_) : std::vector<Output>{};
+    held_.reset();
+    return outputs;
+}
+
+void IBusInputEngine::send(Output output) {
+    if (held_) {
+        held_->push_back(std::move(output));
+    } else {
+        output(engine_);
+    }
+}
+
+void IBusInputEngine::send(std::vector<Output> outputs) {
+    for (Output& output : outputs) send(std::move(output));
 }
 
 std::optional<CaretRectangle> IBusInputEngine::caretRect() const { return caret_; }
@@ -106,7 +131,8 @@ gboolean IBusInputEngine::onProcessKeyEvent(IBusEngine*, guint keyval, guint key
     // an answer.
     const bool synchronous = (engine.engine_->client_capabilities & IBUS_CAP_SYNC_PROCESS_KEY) != 0;
     if (!synchronous && event->kind == InputKeyEvent::Kind::keyDown) {
-        ibus_engine_forward_key_event(engine.engine_, keyval, keycode, state);
+        engine.send(
+            [keyval, keycode, state](IBusEngine* to) { ibus_engine_forward_key_event(to, keyval, keycode, state); });
         return TRUE;
     }
     return FALSE;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <glib.h>
 
@@ -21,6 +22,9 @@ namespace velk {
 // Owned by the server, which drops it when IBus destroys the engine object. Main thread only.
 class IBusInputEngine final : public InputMethodClient {
 public:
+    // One thing sent to the context: text committed, text around the caret deleted, or a key forwarded.
+    using Output = std::function<void(IBusEngine*)>;
+
     // Takes a reference on the engine object and makes the handler over this client.
     IBusInputEngine(IBusEngine* engine, const InputMethodHandlerFactory& makeHandler,
                     std::function<bool()> isISOKeyboard);
@@ -32,6 +36,18 @@ public:
     [[nodiscard]] std::optional<CaretRectangle> caretRect() const override;
     [[nodiscard]] bool isSecureInput() const override;
     void showMenu(InputMenu menu) override;
+
+    // The daemon is making another engine, which replaces this one if it serves the focused context: what
+    // this one sends from now on is held back, since the daemon drops what an engine it takes off a context
+    // sends after that. Does nothing unless this engine serves a context.
+    void holdOutput();
+    // Ends holding back, giving what was held in the order sent.
+    [[nodiscard]] std::vector<Output> takeHeldOutput();
+    [[nodiscard]] bool holdsOutput() const { return held_.has_value(); }
+    // The daemon disabled this engine, as it does with an engine it takes off a context.
+    [[nodiscard]] bool isDisabled() const { return disabled_; }
+    // Sends output held back by this engine or by the one it replaces.
+    void send(std::vector<Output> outputs);
 
 private:
     static gboolean onProcessKeyEvent(IBusEngine*, guint keyval, guint keycode, guint state, gpointer self);
@@ -49,6 +65,7 @@ private:
     void updateActivation();
     [[nodiscard]] bool reportsSurroundingText() const;
     void registerMenu();
+    void send(Output output);
 
     IBusEngine* engine_;
     std::function<bool()> isISOKeyboard_;
@@ -65,6 +82,7 @@ private:
     InputMenu menu_;
     // The menu was given to IBus since this context last gained focus.
     bool menuRegistered_ = false;
+    std::optional<std::vector<Output>> held_;
 };
 
 }  // namespace velk

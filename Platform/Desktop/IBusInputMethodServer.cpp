@@ -31,6 +31,7 @@ IBusInputMethodServer::IBusInputMethodServer(Options options) : options_(std::mo
 }
 
 IBusInputMethodServer::~IBusInputMethodServer() {
+    if (handoverLimit_ != 0) g_source_remove(handoverLimit_);
     engines_.clear();
     g_signal_handlers_disconnect_by_data(factory_, this);
     g_signal_handlers_disconnect_by_data(bus_, this);
@@ -42,20 +43,73 @@ IBusInputMethodServer::~IBusInputMethodServer() {
 IBusEngine* IBusInputMethodServer::onCreateEngine(IBusFactory*, const char* name, void* self) {
     auto& server = *static_cast<IBusInputMethodServer*>(self);
     if (name == nullptr || server.options_.engineName != name) return nullptr;
+    // The daemon makes an engine when one is chosen for the focused context, and only then takes that
+    // context's engine off it: keys typed meanwhile still reach the engine it had, whose commits the daemon
+    // drops once it has switched. They are held back and handed on.
+    bool holding = false;
+    for (auto& [object, served] : server.engines_) {
+        served->holdOutput();
+        holding = holding || served->holdsOutput();
+    }
     const std::string path = "/org/freedesktop/IBus/Engine/VelkKeys/" + std::to_string(++server.nextEngine_);
     IBusEngine* engine =
         ibus_engine_new_with_type(IBUS_TYPE_ENGINE, name, path.c_str(), ibus_bus_get_connection(server.bus_));
     server.engines_.emplace(
         engine, std::make_unique<IBusInputEngine>(engine, server.options_.makeHandler, server.options_.isISOKeyboard));
     g_signal_connect(engine, "destroy", G_CALLBACK(onEngineDestroyed), self);
+    // After the engine's own handler, so that it serves the context before taking what was held back.
+    g_signal_connect(engine, "focus-in", G_CALLBACK(onEngineFocused), self);
+    server.successor_ = engine;
+    if (holding && server.handoverLimit_ == 0) {
+        server.handoverLimit_ = g_timeout_add(handoverLimitMilliseconds, onHandoverLimit, self);
+    }
     // The factory keeps the engine object; IBus destroys it when its input context goes.
     return engine;
+}
+
+void IBusInputMethodServer::onEngineFocused(IBusEngine* engine, void* self) {
+    auto& server = *static_cast<IBusInputMethodServer*>(self);
+    if (engine == server.successor_) server.endHandover();
 }
 
 void IBusInputMethodServer::onEngineDestroyed(IBusEngine* engine, void* self) {
     auto& server = *static_cast<IBusInputMethodServer*>(self);
     g_signal_handlers_disconnect_by_data(engine, self);
-    server.engines_.erase(engine);
+    const auto found = server.engines_.find(engine);
+    if (found == server.engines_.end()) return;
+    // An engine that goes away while another is being made was taken off its context.
+    for (IBusInputEngine::Output& output : found->second->takeHeldOutput()) {
+        server.orphaned_.push_back(std::move(output));
+    }
+    server.engines_.erase(found);
+    if (engine == server.successor_) {
+        server.successor_ = nullptr;
+        server.endHandover();
+    }
+}
+
+int IBusInputMethodServer::onHandoverLimit(void* self) {
+    auto& server = *static_cast<IBusInputMethodServer*>(self);
+    server.handoverLimit_ = 0;
+    server.endHandover();
+    return G_SOURCE_REMOVE;
+}
+
+void IBusInputMethodServer::endHandover() {
+    if (handoverLimit_ != 0) {
+        g_source_remove(handoverLimit_);
+        handoverLimit_ = 0;
+    }
+    IBusInputEngine* successor = nullptr;
+    if (const auto found = engines_.find(successor_); found != engines_.end()) successor = found->second.get();
+    successor_ = nullptr;
+    for (auto& [object, engine] : engines_) {
+        if (!engine->holdsOutput()) continue;
+        std::vector<IBusInputEngine::Output> held = engine->takeHeldOutput();
+        (successor && engine->isDisabled() ? *successor : *engine).send(std::move(held));
+    }
+    if (successor) successor->send(std::move(orphaned_));
+    orphaned_.clear();
 }
 
 void IBusInputMethodServer::onDisconnected(IBusBus*, void* self) {

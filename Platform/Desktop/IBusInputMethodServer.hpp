@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 typedef struct _IBusBus IBusBus;
 typedef struct _IBusFactory IBusFactory;
@@ -46,14 +47,28 @@ public:
 
 private:
     static IBusEngine* onCreateEngine(IBusFactory*, const char* name, void* self);
+    static void onEngineFocused(IBusEngine* engine, void* self);
     static void onEngineDestroyed(IBusEngine* engine, void* self);
+    static int onHandoverLimit(void* self);
     static void onDisconnected(IBusBus*, void* self);
+
+    // Gives what the engines held back while the newest engine was being made to the engine that serves
+    // their context now: the newest one where it took an engine's place, else the engine itself.
+    void endHandover();
+
+    // How long output waits for the newest engine to take over, when the daemon never gives it a context.
+    static constexpr unsigned handoverLimitMilliseconds = 500;
 
     Options options_;
     IBusBus* bus_ = nullptr;
     IBusFactory* factory_ = nullptr;
     unsigned nextEngine_ = 0;
     std::map<IBusEngine*, std::unique_ptr<IBusInputEngine>> engines_;
+    // The engine made last, until it first gains focus, and what the engines it replaced held back when they
+    // went away before that.
+    IBusEngine* successor_ = nullptr;
+    std::vector<std::function<void(IBusEngine*)>> orphaned_;
+    unsigned handoverLimit_ = 0;
 };
 
 }  // namespace velk

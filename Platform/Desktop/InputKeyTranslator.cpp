@@ -43,16 +43,15 @@ std::optional<ModifierFlags> modifierOfKey(std::uint32_t keyval) {
 
 InputKeyTranslator::InputKeyTranslator(Clock clock) : clock_(std::move(clock)) {}
 
+static_assert(Modifier::ofKeyState(IBUS_SHIFT_MASK | IBUS_LOCK_MASK | IBUS_CONTROL_MASK | IBUS_MOD5_MASK) ==
+              (Modifier::shift | Modifier::capsLock | Modifier::control | Modifier::option));
+static_assert(Modifier::ofKeyState(IBUS_SUPER_MASK) == Modifier::command &&
+              Modifier::ofKeyState(IBUS_HYPER_MASK) == Modifier::command &&
+              Modifier::ofKeyState(IBUS_META_MASK) == Modifier::command);
+
 ModifierFlags InputKeyTranslator::flagsOf(std::uint32_t state) const {
-    ModifierFlags flags = 0;
-    if (state & IBUS_SHIFT_MASK) flags |= Modifier::shift;
-    if (state & IBUS_CONTROL_MASK) flags |= Modifier::control;
-    if (state & IBUS_MOD5_MASK) flags |= Modifier::option;
-    if (state & (IBUS_MOD1_MASK | IBUS_MOD4_MASK | IBUS_SUPER_MASK | IBUS_META_MASK | IBUS_HYPER_MASK)) {
-        flags |= Modifier::command;
-    }
-    if (capsLocked_) flags |= Modifier::capsLock;
-    return flags;
+    // Caps Lock comes from the lock as followed here, not from the state's bit.
+    return (Modifier::ofKeyState(state) & ~Modifier::capsLock) | (capsLocked_ ? Modifier::capsLock : 0);
 }
 
 std::optional<InputKeyEvent> InputKeyTranslator::translate(std::uint32_t keyval, std::uint32_t keycode,

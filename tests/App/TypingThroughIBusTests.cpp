@@ -22,6 +22,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
                              static_cast<Panel*>(self)->registered(list);
                          }),
                          this);
+        g_signal_connect(service_, "focus-in", G_CALLBACK(+[](IBusPanelService*, const gchar* context, gpointer self) {
+                             static_cast<Panel*>(self)->focused(context);
+                         }),
+                         this);
         ibus_bus_request_name(bus, IBUS_SERVICE_PANEL, 0);
     }
     Panel(const Panel&) = delete;
@@ -82,12 +87,22 @@ public:
     }
     // The keys of the menu's items, a checked one marked "*".
     [[nodiscard]] const std::vector<std::string>& menu() const { return menu_; }
+    // The input contexts that have had focus, and whether the engine has shown its menu in the one focused last.
+    // A new window's field gets keys only once its own context has focus and the engine serves it, a moment
+    // after the window has focus.
+    [[nodiscard]] std::size_t contexts() const { return contexts_.size(); }
+    [[nodiscard]] bool servesFocused() const { return servesFocused_; }
     [[nodiscard]] bool holds(const std::string& item) const {
         return std::find(menu_.begin(), menu_.end(), item) != menu_.end();
     }
 
 private:
+    void focused(const gchar* context) {
+        contexts_.insert(context ? context : "");
+        servesFocused_ = false;
+    }
     void registered(IBusPropList* list) {
+        servesFocused_ = true;
         menu_.clear();
         IBusProperty* property = nullptr;
         for (guint i = 0; (property = ibus_prop_list_get(list, i)) != nullptr; ++i) {
@@ -98,6 +113,8 @@ private:
 
     IBusPanelService* service_;
     std::vector<std::string> menu_;
+    std::set<std::string> contexts_;
+    bool servesFocused_ = false;
 };
 
 // Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
@@ -190,8 +207,9 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
         for (const auto& [keyval, keycode] : keys) press(keyval, keycode, times.typing);
         press(IBUS_KEY_F5, 63, times.declined);
     }
-    // Only the corrections are checked here: the first key into this raw context is sometimes answered but its
-    // commit never arrives, and the sanitizer build can leave a word uncorrected while the pace catches up.
+    // The first key, typed as the engine is set, arrives; the sanitizer build can leave a word uncorrected while
+    // the pace catches up, so the corrections are looked for further on.
+    EXPECT_EQ(text.committed.rfind("𐑐𐑰𐑐", 0), 0U) << "typed \"" << text.committed << "\"";
     EXPECT_NE(text.committed.find("𐑐𐑰𐑐𐑩𐑤 𐑐𐑰𐑐𐑩𐑤 "), std::string::npos) << "typed \"" << text.committed << "\"";
     ibus_input_context_focus_out(context);
     g_object_unref(context);
@@ -200,14 +218,15 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
     return times;
 }
 
-// One GTK entry window, whose text the test reads back.
+// One GTK entry window, whose text the test reads back. `kind` "password" gives the entry the password purpose,
+// "multiline" makes it a text view.
 class Entry {
 public:
-    Entry(const std::filesystem::path& folder, const std::string& name, bool password = false)
+    Entry(const std::filesystem::path& folder, const std::string& name, const std::string& kind = "")
         : file_(folder / (name + ".txt")) {
         std::vector<std::string> arguments{"/usr/bin/python3",
                                            std::string(VELK_TEST_FIXTURES) + "/ibus/entry-window.py", file_.string()};
-        if (password) arguments.emplace_back("password");
+        if (!kind.empty()) arguments.push_back(kind);
         program_ = std::make_unique<testing::ChildProgram>(arguments);
         window_ = program_->firstLine();
         EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0);
@@ -282,11 +301,28 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         entry->type({"space", "Return"}, 10);
         EXPECT_SHOWS(*entry, "𐑒𐑨𐑑 cat𐑒 𐑸 𐑐𐑰𐑐𐑤 𐑤𐑦𐑑𐑩𐑤 ⏎");
 
+        const auto served = [&panel](std::size_t contexts) {
+            return runUntil([&] { return panel.contexts() > contexts && panel.servesFocused(); }, 5000);
+        };
         // A password field gets no correction.
         {
-            Entry password(folder.path(), "password", true);
+            const std::size_t contexts = panel.contexts();
+            Entry password(folder.path(), "password", "password");
+            EXPECT_TRUE(served(contexts)) << "the engine does not serve the password field";
             password.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(password, "𐑐𐑰𐑐𐑤 ");
+        }
+        // In a multi-line field a word typed right after Return is corrected too, though its first letter
+        // comes before the field has reported the new line.
+        {
+            const std::size_t contexts = panel.contexts();
+            Entry lines(folder.path(), "lines", "multiline");
+            EXPECT_TRUE(served(contexts)) << "the engine does not serve the multi-line field";
+            lines.type({"h", "v", "h", "i", "space"}, 120);
+            EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 ");
+            lines.type({"Return", "h"}, 0);
+            lines.type({"v", "h", "i", "space"}, 120);
+            EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 \n𐑐𐑰𐑐𐑩𐑤 ");
         }
         const KeyTimes times = keyTimes(bus, 40);
         const auto percentile = [](const std::vector<double>& sorted, std::size_t p) {
@@ -307,7 +343,9 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
 
         // The client going away leaves the engine serving the next one.
         entry->close();
+        const std::size_t contexts = panel.contexts();
         entry = std::make_unique<Entry>(folder.path(), "second");
+        EXPECT_TRUE(served(contexts)) << "the engine does not serve the second client";
         entry->type({"q", "l"});
         EXPECT_SHOWS(*entry, "𐑸");
         EXPECT_EQ(engines(), std::vector<pid_t>{engine}) << "the engine did not survive its client";

@@ -152,6 +152,57 @@ TEST(ClientPace, AKeyPassedBackWithoutPredictionIsNotCurrentUntilTheTimeLimit) {
     EXPECT_EQ(f.pace.rangeReplacement(), RangeReplacement::unknown);
 }
 
+TEST(ClientPace, AfterAnUnpredictedKeyTheCaretIsLearnedFromWhatIsTypedNotFromAReadTooSoon) {
+    // Return went back to the client, and the next key came at once: the read for it shows the client as it
+    // was before Return, "ab" with the caret after it. That key typed "x".
+    struct Case {
+        const char* name;
+        std::u16string shown;
+        std::size_t caret;
+        bool current;
+    };
+    const Case cases[] = {
+        {"the whole text, Return's line break in it", u"ab\nx", 4, true},
+        {"only the caret's new line", u"x", 1, true},
+        {"a client whose Return typed two line breaks", u"ab\n\nx", 5, true},
+        {"still as before Return", u"ab", 2, false},
+        {"the key's text where the caret stood before Return", u"ax", 2, false},
+        {"another text", u"y", 1, false},
+    };
+    for (const Case& c : cases) {
+        PaceFixture f;
+        f.now += 1;
+        f.pace.keyPassedBack();
+        f.now += 0.01;
+        f.pace.read(u"ab", 2);
+        ASSERT_FALSE(f.pace.isCurrent()) << c.name;
+        EXPECT_TRUE(f.pace.isBehind()) << c.name;
+        f.pace.edited(u"", u"x", true);
+        f.now += 0.05;
+        f.pace.read(c.shown, c.caret);
+        EXPECT_EQ(f.pace.isCurrent(), c.current) << c.name;
+        if (!c.current) continue;
+        // From the caret learned, the next key is predicted as any other.
+        f.pace.edited(u"", u"y", true);
+        f.now += 0.05;
+        std::u16string after = c.shown + u"y";
+        f.pace.read(after, c.caret + 1);
+        EXPECT_TRUE(f.pace.isCurrent()) << c.name;
+        EXPECT_EQ(f.pace.caret(), static_cast<std::ptrdiff_t>(c.caret + 1)) << c.name;
+    }
+
+    // What the keys since deleted no longer has to show; what they typed after the deletion does.
+    PaceFixture f;
+    f.now += 1;
+    f.pace.keyPassedBack();
+    f.pace.read(u"ab", 2);
+    f.pace.edited(u"", u"xy", true);
+    f.pace.edited(u"y", u"", false);
+    f.now += 0.05;
+    f.pace.read(u"x", 1);
+    EXPECT_TRUE(f.pace.isCurrent());
+}
+
 TEST(ClientPace, ANewSessionIsCurrentAtOnceAndKeepsOnlyAnIgnoredRange) {
     struct Case {
         std::u16string shown;

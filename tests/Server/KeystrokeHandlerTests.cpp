@@ -88,8 +88,7 @@ protected:
 
     Keystroke press(std::uint16_t keyCode, ModifierFlags modifiers = none,
                     const std::optional<WaitingAccent>& after = std::nullopt, bool locksCapitals = false) {
-        // Long enough for the client to count as caught up with the last key.
-        queue.advance(1);
+        queue.advance(pause);
         return handler.handle(keyCode, false, modifiers, locksCapitals, false, after, suggestions, client);
     }
 
@@ -118,6 +117,8 @@ protected:
     std::shared_ptr<KeyboardState> state;
     testing::FakeCaretPopup popup;
     bool secureInput = false;
+    // Seconds from one key to the next: by default long enough for the client to count as caught up.
+    double pause = 1;
     WordSuggestions suggestions;
     testing::TestTextClient client{[this] { return queue.now(); }};
 };
@@ -309,6 +310,43 @@ TEST_F(KeystrokeRoad, ReturnAndTabGoBackAndCorrectOnlyWhereRangesAreKnownToWork)
         EXPECT_FALSE(stroke.isConsumed);
         EXPECT_EQ(client.document(), before + begin);
         EXPECT_EQ(stroke.typed, begin);
+    }
+}
+
+TEST_F(KeystrokeRoad, AMisspellingTypedAtOnceAfterReturnOrTabIsCorrectedAsAnywhereElse) {
+    correctWords();
+    const std::string line = "I " + begin + " ";
+    const std::string first = text::graphemes(begnI).front();
+    const std::string rest = begnI.substr(first.size());
+    // The client performs the key itself and reports the result only a moment later, as Qt does: the first
+    // letter, typed at once, reads the client as it was before the key, or reads no text. From the next letter
+    // on the client reports the text before its caret, the whole text or, as text views do, the caret's line.
+    const struct {
+        const char* name;
+        std::uint16_t keyCode;
+        bool reportsNoText;
+        std::string reportedBefore;
+    } cases[] = {
+        {"Return, the whole text reported", code::returnKey, false, line + "\n"},
+        {"Return, the caret's line reported", code::returnKey, false, ""},
+        {"Return, no text reported for the first letter", code::returnKey, true, ""},
+        {"Tab", code::tab, false, line + "\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pause = 1;
+        client.setText(line);
+        ASSERT_FALSE(press(c.keyCode).isConsumed);
+        pause = 0.05;
+        client.setReportsLate(true);
+        client.setReportsNoText(c.reportsNoText);
+        type(first);
+        client.setReportsLate(false);
+        client.setReportsNoText(false);
+        client.setText(c.reportedBefore + first);
+        type(rest);
+        EXPECT_TRUE(press(code::space).isConsumed);
+        EXPECT_EQ(client.document(), c.reportedBefore + begin + " ");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -111,20 +112,45 @@ TEST(PreferenceDefaults, ADeclarationFileThatIsNotOneStopsTheProgram) {
 TEST(PreferenceDefaults, ABrokenShippedDeclarationStopsTheFirstUseNamingTheFault) {
     // A fresh process for each, so the declaration is looked up anew from the environment.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::pair<const char*, const char*> cases[] = {
-        {"conflicting", "conflictingDefaults\\(key: \"autoFormFractions\"\\)"},
-        {"no-default-value", "noDefaultValue\\(key: \"slideToType\"\\)"},
-        {"missing", "Settings\\.bundle/Root\\.plist is missing"},
+    const struct {
+        const char* folder;
+        const char* message;
+        bool missing;
+    } cases[] = {
+        {"conflicting", "conflictingDefaults\\(key: \"autoFormFractions\"\\)", false},
+        {"no-default-value", "noDefaultValue\\(key: \"slideToType\"\\)", false},
+        {"missing", "Settings\\.bundle/Root\\.plist is missing", true},
     };
-    for (const auto& [folder, message] : cases) {
-        SCOPED_TRACE(folder);
-        const std::string resources = (fixtures / folder).string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string resources = (fixtures / c.folder).string();
         EXPECT_DEATH(
             {
                 setenv("VELK_RESOURCES", resources.c_str(), 1);
-                PreferenceDefaults::registerDefaults();
+                (void)PreferenceDefaults::declaredDefaults();
             },
-            message);
+            c.message);
+        if (!c.missing) {
+            EXPECT_DEATH(
+                {
+                    setenv("VELK_RESOURCES", resources.c_str(), 1);
+                    PreferenceDefaults::registerDefaults();
+                },
+                c.message);
+            continue;
+        }
+        // Start-up registers first and ends with the message of a missing declaration, so registering throws.
+        EXPECT_EXIT(
+            {
+                setenv("VELK_RESOURCES", resources.c_str(), 1);
+                try {
+                    PreferenceDefaults::registerDefaults();
+                } catch (const PreferenceDefaults::MissingDeclaration& missing) {
+                    std::fputs(missing.what(), stderr);
+                    std::_Exit(3);
+                }
+            },
+            ::testing::ExitedWithCode(3), c.message);
     }
 }
 

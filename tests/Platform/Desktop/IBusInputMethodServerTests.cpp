@@ -331,5 +331,52 @@ TEST(IBusInputMethodServer, AContextGetsTheMenuCommitsAndForwardedKeysAndItsStat
     server.reset();
 }
 
+TEST(IBusInputMethodServer, AKeyTypedAsTheEngineIsChosenAgainReachesTheContext) {
+    ASSERT_TRUE(onPath("ibus-daemon")) << "ibus-daemon is missing: scripts/setup installs it";
+    testing::PrivateIBusDaemon daemon({VELK_IBUS_COMPONENT});
+    Record record;
+    auto server = std::make_unique<IBusInputMethodServer>(IBusInputMethodServer::Options{
+        componentName, engineName,
+        [&record](InputMethodClient& client) { return std::make_unique<ContextHandler>(client, record); },
+        [] { return false; }, [] {}});
+    IBusBus* bus = ibus_bus_new();
+    IBusInputContext* context = ibus_bus_create_input_context(bus, "velk-test");
+    ASSERT_NE(context, nullptr);
+    std::vector<std::string> received;
+    g_signal_connect(context, "commit-text", G_CALLBACK(+[](IBusInputContext*, IBusText* text, gpointer sent) {
+                         static_cast<std::vector<std::string>*>(sent)->push_back(ibus_text_get_text(text));
+                     }),
+                     &received);
+    ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS);
+    ibus_input_context_focus_in(context);
+    ASSERT_TRUE(chooseEngine(bus, engineName));
+    ASSERT_TRUE(runUntil([&] { return record.active; })) << "the engine was never activated";
+
+    // The input source chosen again and a key typed at once: the daemon makes another engine and switches
+    // the context over to it while the key is under way to the engine it had.
+    constexpr std::size_t times = 20;
+    for (std::size_t i = 0; i < times; ++i) {
+        ibus_input_context_set_engine(context, engineName);
+        std::optional<bool> consumed;
+        ibus_input_context_process_key_event_async(
+            context, IBUS_KEY_a, 30, 0, -1, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer answer) {
+                *static_cast<std::optional<bool>*>(answer) =
+                    ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
+            },
+            &consumed);
+        ASSERT_TRUE(runUntil([&] { return consumed.has_value(); })) << "key " << i << " was not answered";
+        EXPECT_TRUE(*consumed) << "key " << i;
+        EXPECT_TRUE(runUntil([&] { return received.size() > i; }, 2000)) << "key " << i << "'s text never came";
+    }
+    // Each key's text once, whichever engine sent it.
+    runUntil([] { return false; }, 100);
+    EXPECT_EQ(received, std::vector<std::string>(times, "𐑨"));
+
+    g_object_unref(context);
+    g_object_unref(bus);
+    server.reset();
+}
+
 }  // namespace
 }  // namespace velk
