@@ -4,13 +4,14 @@
 #pragma once
 
 #include "App/CaretPopupWindow.hpp"
-#include "App/KeyboardViewerModel.hpp"
-#include "App/KeyboardViewerStandIn.hpp"
+#include "Platform/Desktop/HeldModifierKeys.hpp"
 #include "Platform/Desktop/IBusInputMethodServer.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Server/InputController.hpp"
+#include "Windows/KeyboardViewerModel.hpp"
+#include "Windows/OnScreenKeyboardViewer.hpp"
 
 #include <functional>
 #include <memory>
@@ -51,7 +52,9 @@ private:
     ScreenPresenter presenter_;
     std::unique_ptr<CaretPopupWindow> popup_;
     std::unique_ptr<WordSuggestions> suggestions_;
-    std::unique_ptr<KeyboardViewerStandIn> viewer_;
+    // None where the desktop does not tell (not on X11).
+    std::unique_ptr<HeldModifierKeys> heldModifierKeys_;
+    std::unique_ptr<OnScreenKeyboardViewer> viewer_;
     std::unique_ptr<InputController::Shared> shared_;
     ObserverToken customLayoutChanges_;
     std::unique_ptr<IBusInputMethodServer> server_;

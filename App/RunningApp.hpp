@@ -2,9 +2,9 @@
 // window, where the window system tells), lets a window of ours take the focus, and hands the focus back.
 #pragma once
 
-#include "App/SharingApp.hpp"
 #include "Platform/Desktop/WindowFocus.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Windows/SharingApp.hpp"
 
 #include <QMetaObject>
 #include <QSocketNotifier>

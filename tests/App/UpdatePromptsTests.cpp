@@ -1,7 +1,7 @@
-#include "App/FakeActivatingApp.hpp"
 #include "App/FakeUpdateReminder.hpp"
 #include "App/SoftwareUpdates.hpp"
 #include "App/UpdatePrompts.hpp"
+#include "Windows/FakeActivatingApp.hpp"
 #include "support/MainQueueDriver.hpp"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // the focus back to the application typed into, so that typing never loses its place for longer.
 #pragma once
 
-#include "App/ActivatingApp.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/Timer.hpp"
+#include "Windows/ActivatingApp.hpp"
 
 #include <functional>
 #include <variant>

@@ -1,8 +1,8 @@
-// An application for temporary activations that writes every call into a journal it shares with the test's
-// callbacks and timers, so that a test sees their order.
+// An application for temporary activations and shares that writes every call into a journal it shares with
+// the test's callbacks and timers, so that a test sees their order.
 #pragma once
 
-#include "App/ActivatingApp.hpp"
+#include "Windows/SharingApp.hpp"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace velk::testing {
 
 using Journal = std::vector<std::string>;
 
-class FakeActivatingApp final : public ActivatingApp {
+class FakeActivatingApp final : public SharingApp {
 public:
     explicit FakeActivatingApp(Journal& journal) : journal_(journal) {}
 
@@ -31,6 +31,7 @@ public:
     }
     void returnFocus() override { journal_.push_back("returnFocus"); }
     void forbidActivation() override { journal_.push_back("forbidActivation"); }
+    void removeWindows(QWidget& /*attachedTo*/) override { journal_.push_back("removeWindows"); }
 
 private:
     Journal& journal_;

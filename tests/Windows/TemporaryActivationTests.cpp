@@ -1,5 +1,5 @@
-#include "App/FakeActivatingApp.hpp"
-#include "App/TemporaryActivation.hpp"
+#include "Windows/FakeActivatingApp.hpp"
+#include "Windows/TemporaryActivation.hpp"
 #include "support/MainQueueDriver.hpp"
 
 #include <gtest/gtest.h>

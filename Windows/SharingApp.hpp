@@ -2,7 +2,7 @@
 // the windows a share put on it.
 #pragma once
 
-#include "App/ActivatingApp.hpp"
+#include "Windows/ActivatingApp.hpp"
 
 class QWidget;
 

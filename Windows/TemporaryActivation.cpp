@@ -1,4 +1,4 @@
-#include "App/TemporaryActivation.hpp"
+#include "Windows/TemporaryActivation.hpp"
 
 #include "Platform/Foundation/Error.hpp"
 

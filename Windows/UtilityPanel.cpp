@@ -1,0 +1,253 @@
+#include "Windows/UtilityPanel.hpp"
+
+#include "Platform/Foundation/Log.hpp"
+#include "Windows/PageContent.hpp"
+#include "Windows/PanelFit.hpp"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLayout>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+
+namespace velk {
+
+namespace {
+
+// How long the window manager gets to give the opened panel the keyboard before it is noted that it did not.
+constexpr int keyboardCheckMilliseconds = 500;
+
+const Log& panelsLog() {
+    static const Log log(logSubsystem, "Panels");
+    return log;
+}
+
+constexpr const char* panelKey = "panel";
+
+// A bar's height as its size constraints allow.
+int heightOf(const QWidget& bar) {
+    return std::clamp(bar.sizeHint().height(), bar.minimumHeight(), bar.maximumHeight());
+}
+
+}  // namespace
+
+UtilityPanel* UtilityPanel::panelOf(const Notification& notification) {
+    const auto found = notification.userInfo.find(panelKey);
+    if (found == notification.userInfo.end()) {
+        return nullptr;
+    }
+    const auto* panel = std::any_cast<UtilityPanel*>(&found->second);
+    return panel != nullptr ? *panel : nullptr;
+}
+
+UtilityPanel::UtilityPanel(const PanelPresenter& presenter)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      presenter_(presenter) {
+    // Ctrl+W hides the panel once and then closes it as a window closes, which hides nothing more.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    QObject::connect(closeKey, &QShortcut::activated, this, [this] {
+        hidePanel();
+        close();
+    });
+}
+
+UtilityPanel::~UtilityPanel() {
+    // The page's view belongs to its page window, not to the panel.
+    if (content_) {
+        content_->setParent(nullptr);
+    }
+}
+
+void UtilityPanel::open() {
+    if (!isVisible()) {
+        presenter_.center(*this);
+    }
+    presenter_.orderFrontRegardless(*this);
+    presenter_.makeKey(*this);
+    // The window manager grants the keyboard in its own time.
+    QTimer::singleShot(keyboardCheckMilliseconds, this, [this] {
+        if (isVisible() && !isActiveWindow()) {
+            panelsLog().error("The " + windowTitle().toStdString() + " panel did not take the keyboard");
+        }
+    });
+}
+
+void UtilityPanel::place(const WindowPage& page, const std::function<void()>& restyling) {
+    setWindowTitle(QString::fromStdString(page.title));
+    PageContent* content = page.content.get();
+    // The new page starts at the old one's size.
+    const QSize contentSize = size() - QSize(0, barsHeight());
+    if (content_ != content) {
+        if (content_) {
+            content_->hide();
+            content_->setParent(nullptr);
+        }
+        content_ = content;
+        content->setParent(this);
+    }
+    content->resize(contentSize);
+    content->show();
+    restyling();
+    minimumSize_ = page.minimumSize;
+    applyResizability(size());
+    layOutBars();
+    content->didLayOut = [panel = QPointer<UtilityPanel>(this)](QSize fitting) {
+        if (panel) {
+            panel->fit(fitting);
+        }
+    };
+    content->layout()->activate();
+    fit(content->fittingSize());
+}
+
+void UtilityPanel::commitEditing() {
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && focused->testAttribute(Qt::WA_InputMethodEnabled)) {
+        focused->clearFocus();
+    }
+}
+
+void UtilityPanel::setCommandKey(const std::string& key, std::function<void()> action) {
+    removeCommandKey(key);
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString("Ctrl+" + key)), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, this, std::move(action));
+    commandKeys_.emplace(key, shortcut);
+}
+
+void UtilityPanel::removeCommandKey(const std::string& key) {
+    if (const auto found = commandKeys_.find(key); found != commandKeys_.end()) {
+        // The key's own action may be what removes it.
+        found->second->setEnabled(false);
+        found->second->deleteLater();
+        commandKeys_.erase(found);
+    }
+}
+
+void UtilityPanel::setToolbar(QWidget* toolbar) {
+    delete toolbar_;
+    toolbar_ = toolbar;
+    toolbar->setParent(this);
+    toolbar->setVisible(toolbarVisible_);
+    layOutBars();
+}
+
+void UtilityPanel::setToolbarVisible(bool visible) {
+    toolbarVisible_ = visible;
+    if (toolbar_) {
+        toolbar_->setVisible(visible);
+    }
+    layOutBars();
+}
+
+void UtilityPanel::addTitlebarAccessory(QWidget* accessory) {
+    accessory->setParent(this);
+    accessory->show();
+    accessories_.emplace_back(accessory);
+    layOutBars();
+}
+
+void UtilityPanel::removeTitlebarAccessory(QWidget* accessory) {
+    std::erase(accessories_, accessory);
+    accessory->hide();
+    // A button on the accessory may be what removes it.
+    accessory->deleteLater();
+    layOutBars();
+}
+
+int UtilityPanel::barsHeight() const {
+    int height = toolbar_ && toolbarVisible_ ? heightOf(*toolbar_) : 0;
+    for (const QPointer<QWidget>& accessory : accessories_) {
+        if (accessory) {
+            height += heightOf(*accessory);
+        }
+    }
+    return height;
+}
+
+QSize UtilityPanel::clientSize(QSize contentSize) const { return contentSize + QSize(0, barsHeight()); }
+
+void UtilityPanel::applyResizability(QSize client) {
+    if (!minimumSize_) {
+        setFixedSize(client);
+        return;
+    }
+    setMinimumSize(clientSize(*minimumSize_));
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void UtilityPanel::fit(QSize size) {
+    if (!PanelFit::changes(fittedSize_, size)) {
+        return;
+    }
+    fittedSize_ = size;
+    const QSize client = clientSize(size).expandedTo(minimumSize_ ? clientSize(*minimumSize_) : QSize());
+    // Read before the size constraints change, which resize the panel in place.
+    const QRect current = frameGeometry();
+    // The window manager's frame around the client area keeps its size.
+    const QSize frameSize = client + (current.size() - geometry().size());
+    applyResizability(client);
+    if (!isVisible()) {
+        resize(client);
+        return;
+    }
+    presenter_.setFrame(PanelFit::frame(current, frameSize, presenter_.visibleFrame(*this)), *this, true);
+}
+
+void UtilityPanel::hidePanel() {
+    if (!isVisible()) {
+        return;
+    }
+    commitEditing();
+    presenter_.orderOut(*this);
+    NotificationCenter::defaultCenter().post(std::string(didHideNotification), {{panelKey, this}});
+}
+
+void UtilityPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hidePanel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void UtilityPanel::closeEvent(QCloseEvent* event) {
+    hidePanel();
+    // Closing only hides: the panel is opened again later.
+    event->accept();
+}
+
+void UtilityPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOutBars();
+}
+
+void UtilityPanel::layOutBars() {
+    int y = 0;
+    const auto place = [&](QWidget& bar) {
+        const int height = heightOf(bar);
+        bar.setGeometry(0, y, width(), height);
+        y += height;
+    };
+    if (toolbar_ && toolbarVisible_) {
+        place(*toolbar_);
+    }
+    for (const QPointer<QWidget>& accessory : accessories_) {
+        if (accessory) {
+            place(*accessory);
+        }
+    }
+    if (content_) {
+        content_->setGeometry(0, y, width(), std::max(0, height() - y));
+    }
+}
+
+}  // namespace velk

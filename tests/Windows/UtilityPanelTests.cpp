@@ -1,0 +1,234 @@
+#include "Platform/Desktop/ScreenPresenter.hpp"
+#include "Windows/PageContent.hpp"
+#include "Windows/UtilityPanel.hpp"
+#include "Windows/UtilityPanelFixture.hpp"
+#include "Windows/WindowTabBar.hpp"
+#include "support/OffscreenApplication.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velk {
+namespace {
+
+using testing::HideNotices;
+using testing::SizedPage;
+
+struct Rig {
+    QApplication& application = testing::offscreenApplication();
+    // A page of that size, placed in the panel.
+    SizedPage& place(QSize size, std::optional<QSize> minimumSize = std::nullopt) {
+        auto view = std::make_unique<SizedPage>(size);
+        SizedPage& shown = *view;
+        page = WindowPage::of("Page", std::move(view), minimumSize);
+        panel.place(page, [] {});
+        return shown;
+    }
+    // The panel's frame (title bar included) with its top-left corner there.
+    void moveFrameTo(QPoint topLeft) {
+        panel.move(topLeft);
+        QCoreApplication::processEvents();
+    }
+
+    ScreenPresenter presenter;
+    UtilityPanel panel{presenter};
+    WindowPage page;
+};
+
+TEST(UtilityPanel, APagePlacedWhileHiddenSizesThePanelAtOnceAndOpeningCentresIt) {
+    Rig rig;
+    rig.place({400, 300});
+    EXPECT_EQ(rig.panel.size(), QSize(400, 300)) << "no bars over the page";
+    EXPECT_EQ(rig.panel.fittedSize(), QSize(400, 300));
+    EXPECT_FALSE(rig.panel.isVisible());
+
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    // Centred before the window had a frame, so off by the frame's margins at most.
+    const QRect primary = testing::offscreenScreens[0];
+    EXPECT_LE((rig.panel.frameGeometry().center() - primary.center()).manhattanLength(), 4);
+}
+
+TEST(UtilityPanel, AVisiblePanelFitsItsPageKeepingItsTopAndCentreInsideItsScreen) {
+    // Screen 0 is (0, 0, 1000, 800), screen 1 (1000, 0, 1200, 900): the second one's origin is not (0, 0).
+    // Where the frame ends up, from its new size (the title bar's margins included).
+    using Expected = std::function<QPoint(QSize frame)>;
+    struct Case {
+        std::string name;
+        QPoint frameAt;
+        QSize to;
+        Expected expected;
+    };
+    const QSize from(400, 300);
+    const std::vector<Case> cases = {
+        {"a taller page keeps the top edge and the centre",
+         {1500, 100},
+         {500, 400},
+         [](QSize) { return QPoint(1450, 100); }},
+        {"a narrower page keeps the centre", {1500, 100}, {200, 300}, [](QSize) { return QPoint(1600, 100); }},
+        {"a page that would cross the screen's bottom moves up",
+         {1500, 500},
+         {400, 600},
+         [](QSize frame) { return QPoint(1500, 900 - frame.height()); }},
+        {"a page that would cross the screen's right edge moves left",
+         {1700, 100},
+         {600, 300},
+         [](QSize frame) { return QPoint(2200 - frame.width(), 100); }},
+        {"a page wider than the screen stands at its left",
+         {1500, 100},
+         {1300, 300},
+         [](QSize) { return QPoint(1000, 100); }},
+        {"a page taller than the screen keeps its top at the screen's top",
+         {1500, 100},
+         {400, 1000},
+         [](QSize) { return QPoint(1500, 0); }},
+        {"of two screens, the one holding most of the panel keeps it",
+         {900, 100},
+         {420, 300},
+         [](QSize) { return QPoint(1000, 100); }},
+        {"on the first screen it stays off the second",
+         {500, 100},
+         {700, 300},
+         [](QSize frame) { return QPoint(1000 - frame.width(), 100); }},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        SizedPage& page = rig.place(from);
+        ASSERT_TRUE(testing::openActive(rig.panel));
+        rig.moveFrameTo(c.frameAt);
+        const QSize margins = rig.panel.frameGeometry().size() - rig.panel.geometry().size();
+        page.resizeTo(c.to);
+        testing::waitForMoves();
+        EXPECT_EQ(rig.panel.size(), c.to) << c.name;
+        EXPECT_EQ(rig.panel.frameGeometry().topLeft(), c.expected(c.to + margins)) << c.name;
+    }
+}
+
+TEST(UtilityPanel, ALayoutPassAtTheFittedSizeLeavesTheFrameWhereTheUserPutIt) {
+    Rig rig;
+    SizedPage& page = rig.place({400, 300});
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    rig.moveFrameTo({1100, 50});
+    const QRect frame = rig.panel.frameGeometry();
+    page.resizeTo({400, 300});
+    testing::waitForMoves();
+    EXPECT_EQ(rig.panel.frameGeometry(), frame);
+}
+
+TEST(UtilityPanel, OnlyAPageWithAMinimumSizeMakesThePanelResizable) {
+    Rig rig;
+    rig.place({400, 300});
+    EXPECT_EQ(rig.panel.minimumSize(), rig.panel.maximumSize()) << "fixed at the page's size";
+
+    rig.place({900, 506}, QSize(900, 506));
+    EXPECT_EQ(rig.panel.minimumSize(), QSize(900, 506));
+    EXPECT_EQ(rig.panel.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// A page with two fields, and the tab bar over it.
+struct FieldsRig : Rig {
+    FieldsRig() {
+        panel.setToolbar(new WindowTabBar([](WindowPages::Tab) {}));
+        auto view = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(view.get());
+        first = new QLineEdit;
+        last = new QLineEdit;
+        layout->addWidget(first);
+        layout->addWidget(last);
+        page = WindowPage::of("Fields", std::move(view));
+        panel.place(page, [] {});
+    }
+
+    QLineEdit* first;
+    QLineEdit* last;
+};
+
+TEST(UtilityPanel, KeyEquivalents) {
+    struct Case {
+        std::string name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool runsTheAction;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl with a registered key runs its action and nothing else", Qt::Key_1, Qt::ControlModifier, true, false},
+        {"Ctrl+Shift skips the registered keys", Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier, false, false},
+        {"the key alone is typed, not a key equivalent", Qt::Key_1, Qt::NoModifier, false, false},
+        {"Ctrl with a key nobody registered does nothing", Qt::Key_BracketLeft, Qt::ControlModifier, false, false},
+        {"Ctrl+W hides the panel", Qt::Key_W, Qt::ControlModifier, false, true},
+        {"Escape hides the panel", Qt::Key_Escape, Qt::NoModifier, false, true},
+    };
+    for (const Case& c : cases) {
+        FieldsRig rig;
+        int ran = 0;
+        rig.panel.setCommandKey("1", [&] { ++ran; });
+        HideNotices notices(rig.panel);
+        ASSERT_TRUE(testing::openActive(rig.panel));
+        QTest::keyClick(&rig.panel, c.key, c.modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ran, c.runsTheAction ? 1 : 0) << c.name;
+        EXPECT_EQ(rig.panel.isVisible(), !c.hides) << c.name;
+        EXPECT_EQ(notices.count, c.hides ? 1 : 0) << c.name;
+    }
+}
+
+TEST(UtilityPanel, ARegisteredKeyCanBeReplacedAndRemoved) {
+    FieldsRig rig;
+    std::vector<std::string> ran;
+    rig.panel.setCommandKey("2", [&] { ran.push_back("first"); });
+    rig.panel.setCommandKey("2", [&] { ran.push_back("second"); });
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    QTest::keyClick(&rig.panel, Qt::Key_2, Qt::ControlModifier);
+    rig.panel.removeCommandKey("2");
+    QTest::keyClick(&rig.panel, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
+    EXPECT_FALSE(rig.panel.hasCommandKey("2"));
+}
+
+TEST(UtilityPanel, CtrlWWhileAFieldIsEditedCommitsTheEditBeforeTheHideNotice) {
+    FieldsRig rig;
+    std::vector<std::string> order;
+    QObject::connect(rig.first, &QLineEdit::editingFinished, [&] { order.push_back("committed"); });
+    const ObserverToken notice = NotificationCenter::defaultCenter().addObserver(
+        std::string(UtilityPanel::didHideNotification), [&](const Notification&) { order.push_back("hidden"); });
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    rig.first->setFocus();
+    QTest::keyClicks(rig.first, "abc");
+    QTest::keyClick(rig.first, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(order, (std::vector<std::string>{"committed", "hidden"}));
+    EXPECT_EQ(rig.first->text(), "abc");
+    EXPECT_FALSE(rig.panel.isVisible());
+}
+
+TEST(UtilityPanel, ClosingHidesOnceAndThePanelOpensAgain) {
+    FieldsRig rig;
+    HideNotices notices(rig.panel);
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    EXPECT_TRUE(rig.panel.close());
+    EXPECT_FALSE(rig.panel.isVisible());
+    EXPECT_EQ(notices.count, 1);
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    EXPECT_EQ(notices.count, 1);
+}
+
+TEST(UtilityPanel, TabFromThePagesLastControlGoesToItsFirstAndNeverToTheBar) {
+    FieldsRig rig;
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    rig.last->setFocus();
+    QTest::keyClick(rig.last, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), rig.first);
+    QTest::keyClick(rig.first, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), rig.last);
+}
+
+}  // namespace
+}  // namespace velk
