@@ -22,8 +22,8 @@ namespace {
 // Walks the typed word from the root and from below the marker prefixes, all into one dictionary.
 LandingCosts walkFromSeeds(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
                            const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
-                           const CharacterNeighbors& reachableLigatures) {
-    const CorrectionWalk walk(trie, typed, editBudget, matcher, adjacencyNeighbors, reachableLigatures);
+                           const CharacterNeighbors& reachableLigatures, const WordAdmission* admission = nullptr) {
+    const CorrectionWalk walk(trie, typed, editBudget, matcher, adjacencyNeighbors, reachableLigatures, admission);
     LandingCosts landings;
     walk.walk(0, Landing{}, EditCost{}, landings);
     for (const AutocompleteTrie::Reached& seed : trie.dotPrefixSkipSeeds()) {
@@ -134,7 +134,7 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
     const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
     const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach,
-    std::optional<std::size_t> needed, const ContextCeiling& contextCeiling) const {
+    std::optional<std::size_t> needed, const ContextCeiling& contextCeiling, const WordAdmission* admission) const {
     if (!trie_.isBuilt() || word.empty()) {
         return {};
     }
@@ -142,9 +142,9 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     const TypedCharacters typed = TypedCharacters::prepare(folded);
     const int typedCount = static_cast<int>(typed.size());
     const LandingCosts landings = walkFromSeeds(trie_, typed, SpellingTuning::editBudget(typedCount), matcherFor(rules),
-                                                adjacencyNeighbors, reachableLigatures);
+                                                adjacencyNeighbors, reachableLigatures, admission);
 
-    LandingCosts candidates = wordCandidates(landings, reach);
+    LandingCosts candidates = wordCandidates(landings, reach, admission);
     RankedCorrections result;
     result.isValidWord = someSlipFreeCandidate(candidates, folded);
     if (reach == WalkReach::correcting) {
@@ -189,11 +189,17 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     return result;
 }
 
-LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, WalkReach reach) const {
+LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, WalkReach reach,
+                                              const WordAdmission* admission) const {
     LandingCosts candidates;
+    const auto record = [&](const EditCost& cost, const Landing& word) {
+        if (admission == nullptr || admission->admits(word)) {
+            cost.recordAsBest(candidates, word);
+        }
+    };
     for (const auto& [landing, cost] : landings) {
         if (trie_.node(landing.nodeIndex).isWord) {
-            cost.recordAsBest(candidates, landing);
+            record(cost, landing);
         }
         if (landing.mount) {
             continue;
@@ -215,7 +221,7 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
                     completed.nodeIndex = child;
                     completed.spelledWord += TrieAlphabet::characterUTF8(trie_.node(child).code);
                     if (trie_.node(child).isWord) {
-                        completionCost.recordAsBest(candidates, completed);
+                        record(completionCost, completed);
                     }
                     self(self);
                     completed.spelledWord.resize(spelledSize);
@@ -234,7 +240,7 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
             completed.nodeIndex = completion;
             completed.spelledWord.assign(landing.spelledWord);
             trie_.appendPath(completion, landing.nodeIndex, completed.spelledWord);
-            completionCost.recordAsBest(candidates, completed);
+            record(completionCost, completed);
         }
     }
     return candidates;
@@ -383,9 +389,11 @@ bool CorrectionSearch::someSlipFreeCandidate(const LandingCosts& candidates, std
 CorrectionSearch::Listing CorrectionSearch::listing(std::string_view word,
                                                     std::span<const SpellingCorrectionRule> rules,
                                                     double lengthPenaltyExponent,
-                                                    const CharacterNeighbors& reachableLigatures) const {
-    RankedCorrections ranked =
-        rankedCorrections(word, rules, lengthPenaltyExponent, {}, reachableLigatures, {}, {}, WalkReach::enumerating);
+                                                    const CharacterNeighbors& reachableLigatures,
+                                                    std::optional<std::size_t> needed,
+                                                    const WordAdmission* admission) const {
+    RankedCorrections ranked = rankedCorrections(word, rules, lengthPenaltyExponent, {}, reachableLigatures, {}, {},
+                                                 WalkReach::enumerating, needed, std::nullopt, admission);
     return {std::move(ranked.corrections), std::move(ranked.editFreePrefixes)};
 }
 

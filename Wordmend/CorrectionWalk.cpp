@@ -208,8 +208,8 @@ EditCost withWeight(EditCost cost, double added) {
 
 CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
                                const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
-                               const CharacterNeighbors& reachableLigatures)
-    : trie_(trie), typed_(typed), editBudget_(editBudget) {
+                               const CharacterNeighbors& reachableLigatures, const WordAdmission* admission)
+    : trie_(trie), typed_(typed), editBudget_(editBudget), admission_(admission) {
     const std::size_t n = typed.size();
     positions_.reserve(n);
     for (std::size_t p = 0; p < n; ++p) {
@@ -501,6 +501,10 @@ void CorrectionWalk::rootReentrySteps(std::size_t position, Landing& landing, co
     const int parts = places.partsBefore() + landing.committedPartCount + 1;
     if (at.rootChildren.empty() || !trie_.node(landing.nodeIndex).isWord ||
         parts >= SpellingTuning::rootReentryMaximumParts || at.isRootReentrySeparator || landing.spelledWord.empty()) {
+        return;
+    }
+    // A restarted walk is shared by every word finished before it, so only a whole text is asked about.
+    if (admission_ != nullptr && places.isWhole() && !admission_->continuesAfter(landing)) {
         return;
     }
     const double finishedLogFrequency = wordLogFrequency(trie_, landing);

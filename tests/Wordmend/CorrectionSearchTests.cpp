@@ -148,6 +148,42 @@ TEST(CorrectionSearch, AValidWordIsNotItsOwnCorrection) {
     EXPECT_EQ(listing.editFreePrefixes, (std::vector<std::string>{"cat"}));
 }
 
+// A caller that can use only some words gets the listing it would get without saying so, less the words it
+// cannot use, whether it rules out the words after a missing space or not.
+TEST(CorrectionSearch, AnAdmissionListsOnlyTheAdmittedWords) {
+    const std::vector<std::string> admitted = {"cat", "cast", "the cat", "a lot", "their", "with", "which"};
+    const auto isAdmitted = [&](const std::string& word) {
+        return std::ranges::find(admitted, word) != admitted.end();
+    };
+    std::vector<std::string> asked;
+    const auto continuesAfter = [&](const Landing& finished) {
+        asked.push_back(finished.text());
+        return finished.text() == "the" || finished.text() == "a";
+    };
+    const WordAdmission admission{[&](const Landing& word) { return isAdmitted(word.text()); }, continuesAfter};
+    const WordAdmission askingNothing{[&](const Landing& word) { return isAdmitted(word.text()); },
+                                      [](const Landing&) { return true; }};
+    const CorrectionSearch search(fixtureTrie());
+    const std::vector<SpellingCorrectionRule>& rules = LatinSpellingCorrectionRules::directedRules();
+    for (const char* typed : {"ca", "cat", "thecat", "alot", "teh", "wich", "th"}) {
+        CorrectionSearch::Listing expected = search.listing(typed, rules, 2.0, {});
+        std::erase_if(expected.words, [&](const SpellingCorrection& word) { return !isAdmitted(word.word); });
+        for (const WordAdmission* given : {&admission, &askingNothing}) {
+            EXPECT_EQ(search.listing(typed, rules, 2.0, {}, std::nullopt, given), expected) << typed;
+            for (const std::size_t needed : {1U, 2U}) {
+                const CorrectionSearch::Listing first = search.listing(typed, rules, 2.0, {}, needed, given);
+                EXPECT_EQ(first.words, std::vector(expected.words.begin(),
+                                                   expected.words.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                                needed, expected.words.size()))))
+                    << typed << " " << needed;
+            }
+        }
+    }
+    EXPECT_NE(std::ranges::find(asked, "the"), asked.end());
+    EXPECT_EQ(words(search.listing("thecat", rules, 2.0, {}, std::nullopt, &admission).words),
+              std::vector<std::string>{"the cat"});
+}
+
 TEST(CorrectionSearch, CompletesAPrefixAndChargesMoreAfterASlip) {
     const LookupResult exact = lookUp("ca");
     const LookupResult slipped = lookUp("xa");

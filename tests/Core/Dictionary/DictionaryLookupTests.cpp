@@ -286,10 +286,14 @@ TEST(DictionaryLookup, SearchGivesTheWordsOfTheWholeReading) {
         Direction direction;
         std::string query;
     };
-    // One character (read at load), short and middling queries (their first words first), long ones
-    // (read whole), misspelt ones and ones that widen to the index.
+    // One character (read at load), short and middling queries (their first words first), long ones,
+    // misspelt ones, ones that widen to the index and headwords of several words typed without spaces.
     const std::vector<Case> cases = {
         {Direction::englishToShavian, "s"},
+        {Direction::englishToShavian, "alot"},
+        {Direction::englishToShavian, "adhoc"},
+        {Direction::englishToShavian, "alittlemore"},
+        {Direction::englishToShavian, "almamaters"},
         {Direction::englishToShavian, "Q"},
         {Direction::englishToShavian, "x"},
         {Direction::englishToShavian, "hea"},
