@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -86,22 +88,32 @@ const SpellingCorrection* keep(std::unordered_map<std::string, SpellingCorrectio
 }
 
 // The entries of the words with the highest scores so far, at most as many as are needed. An entry's score
-// only rises, and a word outside them can join only by passing the lowest.
+// only rises, and a word outside them can join only by passing the lowest, which is kept at hand since every
+// candidate asks for it.
 class LeadingWords {
 public:
-    explicit LeadingWords(std::size_t needed) : needed_(needed) {}
+    explicit LeadingWords(std::size_t needed) : needed_(needed) { members_.reserve(needed); }
 
     void consider(const SpellingCorrection& entry) {
-        if (std::ranges::find(leaders_, &entry) != leaders_.end()) {
+        if (members_.contains(&entry)) {
+            if (&entry == leaders_[lowest_]) {
+                findLowest();
+            }
             return;
         }
         if (leaders_.size() < needed_) {
+            members_.insert(&entry);
             leaders_.push_back(&entry);
+            if (leaders_.size() == 1 || entry.score < leaders_[lowest_]->score) {
+                lowest_ = leaders_.size() - 1;
+            }
             return;
         }
-        const auto lowest = lowestLeader();
-        if (entry.score > (*lowest)->score) {
-            *lowest = &entry;
+        if (entry.score > leaders_[lowest_]->score) {
+            members_.erase(leaders_[lowest_]);
+            members_.insert(&entry);
+            leaders_[lowest_] = &entry;
+            findLowest();
         }
     }
 
@@ -111,19 +123,20 @@ public:
         if (leaders_.size() < needed_) {
             return std::nullopt;
         }
-        return (*lowestLeader())->score;
+        return leaders_[lowest_]->score;
     }
 
 private:
-    [[nodiscard]] std::vector<const SpellingCorrection*>::iterator lowestLeader() {
-        return std::ranges::min_element(leaders_, {}, &SpellingCorrection::score);
-    }
-    [[nodiscard]] std::vector<const SpellingCorrection*>::const_iterator lowestLeader() const {
-        return std::ranges::min_element(leaders_, {}, &SpellingCorrection::score);
+    // The first of the lowest, as a search through the leaders in order finds it.
+    void findLowest() {
+        lowest_ = static_cast<std::size_t>(std::ranges::min_element(leaders_, {}, &SpellingCorrection::score) -
+                                           leaders_.begin());
     }
 
     std::size_t needed_;
     std::vector<const SpellingCorrection*> leaders_;
+    std::unordered_set<const SpellingCorrection*> members_;
+    std::size_t lowest_ = 0;
 };
 
 }  // namespace
@@ -257,10 +270,10 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         fatal("A built word trie has no total word frequency");
     }
     const double logTotal = std::log(static_cast<double>(*total));
-    // A score is its bound less a length penalty, never negative (or NaN, which ranks nothing), plus at most
-    // the logarithm of the context's ceiling; so when only the first few are needed and no context can raise
-    // a score without limit, candidates are scored from the highest bound down, and once a lifted bound falls
-    // below the lowest of the needed best words no later one can rank.
+    // A score is its bound, the score without context, plus at most the logarithm of the context's ceiling;
+    // so when only the first few are needed and no context can raise a score without limit, candidates are
+    // scored from the highest bound down, and once a lifted bound falls below the lowest of the needed best
+    // words no later one can rank.
     struct Bounded {
         double bound;
         const std::pair<const Landing, EditCost>* candidate;
@@ -276,15 +289,20 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         if (landing.committedPartCount > 0) {
             logFrequency += landing.committedLogFrequencySum - landing.committedPartCount * logTotal;
         }
-        bounded.push_back({logFrequency - cost.weight, &candidate});
+        // A word of one part is its spelled word: its text need not be put together for the penalty.
+        const double penalty =
+            landing.completedPrefix.empty() ? lengthPenalty(landing.spelledWord) : lengthPenalty(landing.text());
+        bounded.push_back({logFrequency - cost.weight - penalty, &candidate});
     }
     const bool pruning = needed && *needed > 0 && (!contextMultiplier || contextCeiling);
     const double lift = contextMultiplier && contextCeiling ? std::log(std::max(*contextCeiling, 1.0)) : 0.0;
+    // Pruning takes the highest bound next, NaN bounds before all: they are never passed over. Mostly only the
+    // first few are taken, so the bounds are kept as a heap rather than sorted.
+    const auto behind = [](const Bounded& lhs, const Bounded& rhs) {
+        return std::isnan(lhs.bound) != std::isnan(rhs.bound) ? std::isnan(rhs.bound) : lhs.bound < rhs.bound;
+    };
     if (pruning) {
-        // NaN bounds first: they are never passed over.
-        std::ranges::sort(bounded, [](const Bounded& lhs, const Bounded& rhs) {
-            return std::isnan(lhs.bound) != std::isnan(rhs.bound) ? std::isnan(lhs.bound) : lhs.bound > rhs.bound;
-        });
+        std::ranges::make_heap(bounded, behind);
     }
     std::unordered_map<std::string, SpellingCorrection> results;
     if (!pruning) {
@@ -292,7 +310,11 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         results.reserve(bounded.size() + userWordCompletions.size());
     }
     LeadingWords leaders(pruning ? *needed : 0);
-    for (const auto& [bound, candidate] : bounded) {
+    for (auto unranked = bounded.end(); unranked != bounded.begin(); --unranked) {
+        if (pruning) {
+            std::pop_heap(bounded.begin(), unranked, behind);
+        }
+        const auto& [bound, candidate] = *std::prev(unranked);
         const auto& [landing, cost] = *candidate;
         if (pruning) {
             if (const std::optional<double> floor = leaders.floor(); floor && bound + lift < *floor) {
@@ -300,7 +322,7 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
             }
         }
         std::string word = landing.text();
-        double score = bound - lengthPenalty(word);
+        double score = bound;
         if (contextMultiplier && cost.editCount == 0) {
             // Only a positive finite factor counts, so that no score becomes NaN or infinite.
             const double factor = contextMultiplier(word);
