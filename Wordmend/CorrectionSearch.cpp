@@ -92,7 +92,10 @@ const SpellingCorrection* keep(std::unordered_map<std::string, SpellingCorrectio
 // candidate asks for it.
 class LeadingWords {
 public:
-    explicit LeadingWords(std::size_t needed) : needed_(needed) { members_.reserve(needed); }
+    // Room is made for the words needed, or for every candidate when there are fewer.
+    LeadingWords(std::size_t needed, std::size_t candidates) : needed_(needed) {
+        members_.reserve(std::min(needed, candidates));
+    }
 
     void consider(const SpellingCorrection& entry) {
         if (members_.contains(&entry)) {
@@ -309,7 +312,7 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         // Every candidate is kept then, nearly all under words of their own: the table never grows mid-way.
         results.reserve(bounded.size() + userWordCompletions.size());
     }
-    LeadingWords leaders(pruning ? *needed : 0);
+    LeadingWords leaders(pruning ? *needed : 0, bounded.size());
     for (auto unranked = bounded.end(); unranked != bounded.begin(); --unranked) {
         if (pruning) {
             std::pop_heap(bounded.begin(), unranked, behind);

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -317,7 +318,12 @@ TEST(DictionaryLookup, SearchGivesTheWordsOfTheWholeReading) {
         const CharacterNeighbors ligatures =
             isEnglish ? CharacterNeighbors{}
                       : LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures());
-        for (const int limit : {1, 6, 20, 300}) {
+        std::vector<int> limits{1, 6, 20, 300};
+        if (test.query == "maniacall" || test.query == "zx spectr") {
+            // No limit at all gives every word, for queries of few.
+            limits.push_back(std::numeric_limits<int>::max());
+        }
+        for (const int limit : limits) {
             SCOPED_TRACE(test.query + " " + std::to_string(limit));
             EXPECT_EQ(harness.lookup->search(test.query, test.direction, limit),
                       wholeReadingSearch(*harness.lookup, test.query, test.direction, static_cast<std::size_t>(limit),
