@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -114,9 +115,13 @@ double TraceRanking::bestLogFrequency(const TrieSpot& spot) const {
         best = *own;
     }
     if (!spot.mount) {
-        // Completions are given outside endings only.
-        for (const std::uint32_t completion : trie_.bakedCompletions(spot.nodeIndex)) {
-            best = std::max(best, *logFrequency(TrieSpot{completion, std::nullopt}));
+        // Completions are given outside endings only, where a word's log frequency grows with its frequency:
+        // the most frequent completion has the best.
+        const std::span<const std::uint32_t> completions = trie_.bakedCompletions(spot.nodeIndex);
+        const auto mostFrequent = std::ranges::max_element(
+            completions, {}, [&](std::uint32_t completion) { return trie_.node(completion).frequency; });
+        if (mostFrequent != completions.end()) {
+            best = std::max(best, *logFrequency(TrieSpot{*mostFrequent, std::nullopt}));
         }
     }
     return best;
