@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
+#include <queue>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -160,7 +162,14 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     const LandingCosts landings = walkFromSeeds(trie_, typed, SpellingTuning::editBudget(typedCount), matcherFor(rules),
                                                 adjacencyNeighbors, reachableLigatures, admission);
 
-    LandingCosts candidates = wordCandidates(landings, reach, admission);
+    const LengthPenalty lengthPenalty = [&](const std::string& candidate) {
+        return SpellingTuning::lengthPenalty(SpellingCorrection::extraCompletionCharacters(candidate, typedCount),
+                                             lengthPenaltyExponent);
+    };
+    // Words can be left out by their scores only where no context lifts one and longer words pay more.
+    const bool scoresAlone = !contextMultiplier && lengthPenaltyExponent >= 0.0;
+    LandingCosts candidates =
+        wordCandidates(landings, reach, admission, scoresAlone ? needed : std::nullopt, &lengthPenalty);
     RankedCorrections result;
     result.isValidWord = someSlipFreeCandidate(candidates, folded);
     if (reach == WalkReach::correcting) {
@@ -191,10 +200,6 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
         }
     }
 
-    const LengthPenalty lengthPenalty = [&](const std::string& candidate) {
-        return SpellingTuning::lengthPenalty(SpellingCorrection::extraCompletionCharacters(candidate, typedCount),
-                                             lengthPenaltyExponent);
-    };
     result.corrections =
         rank(candidates, userWordCompletions, lengthPenalty, contextMultiplier, needed, contextCeiling);
     if (const std::optional<char32_t> style = AutocompleteTrie::apostropheStyle(word)) {
@@ -206,12 +211,44 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
 }
 
 LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, WalkReach reach,
-                                              const WordAdmission* admission) const {
+                                              const WordAdmission* admission, std::optional<std::size_t> needed,
+                                              const LengthPenalty* lengthPenalty) const {
     LandingCosts candidates;
+    const bool hasCeilings = admission != nullptr && admission->ceilingBelow;
+    const bool bounds = hasCeilings && needed && *needed > 0 && lengthPenalty != nullptr;
+    // The scores of the best words found so far, lowest on top, at most as many as are needed. Each is the
+    // word of a node of its own, and a word only gains from a better cost found later, so once as many are
+    // found as needed, no word scoring below the lowest can be among the first needed.
+    std::priority_queue<double, std::vector<double>, std::greater<>> leading;
     const auto record = [&](const EditCost& cost, const Landing& word) {
-        if (admission == nullptr || admission->admits(word)) {
-            cost.recordAsBest(candidates, word);
+        if (admission != nullptr && !admission->admits(word)) {
+            return;
         }
+        const std::size_t known = candidates.size();
+        cost.recordAsBest(candidates, word);
+        if (bounds && candidates.size() > known && !word.mount && word.completedPrefix.empty() &&
+            word.committedPartCount == 0) {
+            const double score =
+                CorrectionWalk::wordLogFrequency(trie_, word) - cost.weight - (*lengthPenalty)(word.spelledWord);
+            if (!std::isnan(score)) {
+                leading.push(score);
+                if (leading.size() > *needed) {
+                    leading.pop();
+                }
+            }
+        }
+    };
+    // Whether a word at or below the node, completed at the cost, could be recorded and be among those needed.
+    const auto mayHoldWords = [&](const Landing& node, const EditCost& cost) {
+        if (!hasCeilings || !node.completedPrefix.empty()) {
+            return true;
+        }
+        const double ceiling = admission->ceilingBelow(node.nodeIndex);
+        if (ceiling == -std::numeric_limits<double>::infinity()) {
+            return false;
+        }
+        return !bounds || leading.size() < *needed ||
+               !(ceiling - cost.weight - (*lengthPenalty)(node.spelledWord) < leading.top());
     };
     for (const auto& [landing, cost] : landings) {
         if (trie_.node(landing.nodeIndex).isWord) {
@@ -236,10 +273,13 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
                     }
                     completed.nodeIndex = child;
                     completed.spelledWord += TrieAlphabet::characterUTF8(trie_.node(child).code);
-                    if (trie_.node(child).isWord) {
-                        record(completionCost, completed);
+                    // The penalty only grows with the length, so below a node no word pays less than its own.
+                    if (mayHoldWords(completed, completionCost)) {
+                        if (trie_.node(child).isWord) {
+                            record(completionCost, completed);
+                        }
+                        self(self);
                     }
-                    self(self);
                     completed.spelledWord.resize(spelledSize);
                 }
                 completed.nodeIndex = node;

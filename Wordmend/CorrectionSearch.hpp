@@ -88,9 +88,13 @@ public:
         std::optional<std::size_t> needed = std::nullopt, const ContextCeiling& contextCeiling = std::nullopt,
         const WordAdmission* admission = nullptr) const;
     // The words among the landings and their completions, the admitted ones when an admission is given;
-    // completing a slip-corrected place costs more.
+    // completing a slip-corrected place costs more. When only the first `needed` in result order are wanted,
+    // scored with the penalty given, and the admission knows its ceilings, a listing leaves out the words below
+    // an edit-free place that cannot be among them.
     [[nodiscard]] LandingCosts wordCandidates(const LandingCosts& landings, WalkReach reach,
-                                              const WordAdmission* admission = nullptr) const;
+                                              const WordAdmission* admission = nullptr,
+                                              std::optional<std::size_t> needed = std::nullopt,
+                                              const LengthPenalty* lengthPenalty = nullptr) const;
     // Scores the candidates and the user-word completions, one result per word, in result order; with
     // `needed`, only that many of the first.
     [[nodiscard]] std::vector<SpellingCorrection> rank(const LandingCosts& candidates,

@@ -6,6 +6,7 @@
 
 #include "Wordmend/Landing.hpp"
 
+#include <cstdint>
 #include <functional>
 
 namespace velk {
@@ -16,6 +17,10 @@ struct WordAdmission {
     // Whether some word that may be given begins with the finished landing's text followed by the separator
     // of a missing space; true wherever that is not known.
     std::function<bool(const Landing& finished)> continuesAfter;
+    // The highest log frequency of a word that may be given at or below the node, grafted endings aside: minus
+    // infinity where there is none, plus infinity where it is not known; none for no such knowledge at all.
+    // A listing of only the first few words then leaves out the words that cannot be among them.
+    std::function<double(std::uint32_t node)> ceilingBelow;
 };
 
 }  // namespace velk

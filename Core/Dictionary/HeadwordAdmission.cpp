@@ -1,9 +1,13 @@
 #include "Core/Dictionary/HeadwordAdmission.hpp"
 
+#include "Wordmend/CorrectionWalk.hpp"
 #include "Wordmend/SpellingTuning.hpp"
 #include "Wordmend/TrieAlphabet.hpp"
 
 #include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -11,10 +15,17 @@ namespace velk {
 
 HeadwordAdmission::HeadwordAdmission(const AutocompleteTrie& trie, DictionaryDirection direction,
                                      const DictionaryIndexTable& index, Lists lists)
-    : trie_(&trie), direction_(direction), index_(&index), lists_(std::move(lists)), marks_(trie.nodeCount()) {
+    : trie_(&trie),
+      direction_(direction),
+      index_(&index),
+      lists_(std::move(lists)),
+      marks_(trie.nodeCount()),
+      ceilings_(trie.nodeCount(), std::numeric_limits<float>::infinity()) {
     // Down from the root, grafted endings aside: a word there is spelled by its path alone.
     std::string word;
-    const auto visit = [&](const auto& self, std::uint32_t node) -> void {
+    bool spellsAlike = false;
+    const auto visit = [&](const auto& self, std::uint32_t node) -> double {
+        double ceiling = -std::numeric_limits<double>::infinity();
         if (trie_->node(node).isWord) {
             const std::string normal = direction_.normalizedQuery(word);
             std::uint8_t marks = read;
@@ -22,25 +33,53 @@ HeadwordAdmission::HeadwordAdmission(const AutocompleteTrie& trie, DictionaryDir
             marks |= lists_(normal, true) ? listedWithPossessives : 0;
             marks |= isContinued(word) ? continued : 0;
             marks_[node] = marks;
+            if (marks & listedWithPossessives) {
+                Landing own;
+                own.nodeIndex = node;
+                ceiling = CorrectionWalk::wordLogFrequency(*trie_, own);
+            }
         }
         const std::size_t length = word.size();
+        std::bitset<TrieAlphabet::count> spelled;
         for (const std::uint32_t child : trie_->children(node)) {
             if (trie_->isGraftRoot(child)) {
                 continue;
             }
-            word += TrieAlphabet::characterUTF8(trie_->node(child).code);
-            self(self, child);
+            const std::uint8_t code = trie_->node(child).code;
+            spellsAlike = spellsAlike || spelled.test(code);
+            spelled.set(code);
+            word += TrieAlphabet::characterUTF8(code);
+            ceiling = std::max(ceiling, self(self, child));
             word.resize(length);
         }
+        // A float of the ceiling, never below it.
+        auto rounded = static_cast<float>(ceiling);
+        if (static_cast<double>(rounded) < ceiling) {
+            rounded = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+        }
+        ceilings_[node] = rounded;
+        return ceiling;
     };
     visit(visit, AutocompleteTrie::rootIndex);
+    if (spellsAlike) {
+        ceilings_.clear();
+    }
 }
 
 WordAdmission HeadwordAdmission::admission(bool keepsPossessives) const {
-    return {
+    WordAdmission admission{
         .admits = [this, keepsPossessives](const Landing& word) { return admits(word, keepsPossessives); },
         .continuesAfter = [this](const Landing& finished) { return continuesAfter(finished); },
+        .ceilingBelow = {},
     };
+    if (!ceilings_.empty()) {
+        admission.ceilingBelow = [this](std::uint32_t node) { return ceilingBelow(node); };
+    }
+    return admission;
+}
+
+double HeadwordAdmission::ceilingBelow(std::uint32_t node) const {
+    return node < ceilings_.size() ? static_cast<double>(ceilings_[node]) : std::numeric_limits<double>::infinity();
 }
 
 std::uint8_t HeadwordAdmission::marksOf(const Landing& landing) const {

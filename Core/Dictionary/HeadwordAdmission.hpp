@@ -1,6 +1,7 @@
 // Which of a trie's words a headword search can list: those whose normal form is a headword it lists. Worked
-// out once for every word the trie spells on its own, so that the search ranks no word it could not list and
-// reads a missing space only where some headword has a space.
+// out once for every word the trie spells on its own, so that the search ranks no word it could not list,
+// reads a missing space only where some headword has a space, and lists a node's completions only as far as
+// they can rank.
 #pragma once
 
 #include "Core/Dictionary/DictionaryDirection.hpp"
@@ -40,11 +41,16 @@ private:
     // Whether some headword begins with the text and the separator of a missing space.
     [[nodiscard]] bool isContinued(std::string_view text) const;
 
+    [[nodiscard]] double ceilingBelow(std::uint32_t node) const;
+
     const AutocompleteTrie* trie_;
     DictionaryDirection direction_;
     const DictionaryIndexTable* index_;
     Lists lists_;
     std::vector<std::uint8_t> marks_;
+    // Per node, rounded up: the highest log frequency of a word listed with possessives at or below it; none
+    // when two children of one node spell the same letter, so that a node's word is not its own.
+    std::vector<float> ceilings_;
 };
 
 }  // namespace velk

@@ -2,15 +2,18 @@
 
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "FixtureTries.hpp"
+#include "Wordmend/CorrectionWalk.hpp"
 #include "Wordmend/LatinKeyboardAdjacency.hpp"
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingTuning.hpp"
+#include "Wordmend/TrieAlphabet.hpp"
 #include "support/GeneratedData.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -160,17 +163,35 @@ TEST(CorrectionSearch, AnAdmissionListsOnlyTheAdmittedWords) {
         asked.push_back(finished.text());
         return finished.text() == "the" || finished.text() == "a";
     };
-    const WordAdmission admission{[&](const Landing& word) { return isAdmitted(word.text()); }, continuesAfter};
-    const WordAdmission askingNothing{[&](const Landing& word) { return isAdmitted(word.text()); },
-                                      [](const Landing&) { return true; }};
-    const CorrectionSearch search(fixtureTrie());
+    const WordAdmission admission{[&](const Landing& word) { return isAdmitted(word.text()); }, continuesAfter, {}};
+    const WordAdmission askingNothing{
+        [&](const Landing& word) { return isAdmitted(word.text()); }, [](const Landing&) { return true; }, {}};
+    // The best log frequency of an admitted word at or below each node, so that a short listing can skip
+    // what cannot rank.
+    const AutocompleteTrie& trie = fixtureTrie();
+    std::vector<double> ceilings(trie.nodeCount(), std::numeric_limits<double>::infinity());
+    const auto ceilingOf = [&](const auto& self, std::uint32_t node, const std::string& spelled) -> double {
+        Landing own;
+        own.nodeIndex = node;
+        double ceiling = trie.node(node).isWord && isAdmitted(spelled) ? CorrectionWalk::wordLogFrequency(trie, own)
+                                                                       : -std::numeric_limits<double>::infinity();
+        for (const std::uint32_t child : trie.children(node)) {
+            ceiling = std::max(
+                ceiling, self(self, child, spelled + std::string(TrieAlphabet::characterUTF8(trie.node(child).code))));
+        }
+        return ceilings[node] = ceiling;
+    };
+    (void)ceilingOf(ceilingOf, AutocompleteTrie::rootIndex, "");
+    const WordAdmission bounded{admission.admits, admission.continuesAfter,
+                                [&](std::uint32_t node) { return ceilings[node]; }};
+    const CorrectionSearch search(trie);
     const std::vector<SpellingCorrectionRule>& rules = LatinSpellingCorrectionRules::directedRules();
-    for (const char* typed : {"ca", "cat", "thecat", "alot", "teh", "wich", "th"}) {
+    for (const char* typed : {"ca", "cat", "thecat", "alot", "teh", "wich", "th", "t", "w"}) {
         CorrectionSearch::Listing expected = search.listing(typed, rules, 2.0, {});
         std::erase_if(expected.words, [&](const SpellingCorrection& word) { return !isAdmitted(word.word); });
-        for (const WordAdmission* given : {&admission, &askingNothing}) {
+        for (const WordAdmission* given : {&admission, &askingNothing, &bounded}) {
             EXPECT_EQ(search.listing(typed, rules, 2.0, {}, std::nullopt, given), expected) << typed;
-            for (const std::size_t needed : {1U, 2U}) {
+            for (const std::size_t needed : {1U, 2U, 3U}) {
                 const CorrectionSearch::Listing first = search.listing(typed, rules, 2.0, {}, needed, given);
                 EXPECT_EQ(first.words, std::vector(expected.words.begin(),
                                                    expected.words.begin() + static_cast<std::ptrdiff_t>(std::min(
