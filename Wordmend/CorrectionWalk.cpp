@@ -628,7 +628,11 @@ double CorrectionWalk::wordLogFrequency(const AutocompleteTrie& trie, const Land
     if (landing.graftLogFrequency) {
         return *landing.graftLogFrequency;
     }
-    const std::uint32_t frequency = trie.node(landing.nodeIndex).frequency;
+    return nodeLogFrequency(trie, landing.nodeIndex);
+}
+
+double CorrectionWalk::nodeLogFrequency(const AutocompleteTrie& trie, std::uint32_t node) {
+    const std::uint32_t frequency = trie.node(node).frequency;
     return std::log(static_cast<double>(std::max(frequency, SpellingTuning::unknownFrequencyFloor)));
 }
 

@@ -55,6 +55,8 @@ public:
                               LandingCosts& landings);
     // The log frequency of the landing's current word: its graft's price, else of its node's frequency.
     [[nodiscard]] static double wordLogFrequency(const AutocompleteTrie& trie, const Landing& landing);
+    // The log frequency of the word at a node outside grafted endings, of its node's frequency.
+    [[nodiscard]] static double nodeLogFrequency(const AutocompleteTrie& trie, std::uint32_t node);
     // Inserting a separator node is nearly free; any other node costs the ordinary insertion weight.
     [[nodiscard]] static double insertionEditWeight(const AutocompleteTrie& trie, std::uint32_t node);
 

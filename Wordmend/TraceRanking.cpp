@@ -92,11 +92,10 @@ std::optional<double> TraceRanking::leadingScore(std::vector<Scored> candidates,
 }
 
 std::optional<double> TraceRanking::logFrequency(const TrieSpot& spot) const {
-    Landing at;
     if (!spot.mount) {
-        at.nodeIndex = spot.nodeIndex;
-        return CorrectionWalk::wordLogFrequency(trie_, at);
+        return CorrectionWalk::nodeLogFrequency(trie_, spot.nodeIndex);
     }
+    Landing at;
     at.nodeIndex = spot.mount->stem;
     const std::optional<Landing> entered = CorrectionWalk::graftEntry(trie_, spot.mount->graftRoot, at);
     if (!entered) {

@@ -34,9 +34,7 @@ HeadwordAdmission::HeadwordAdmission(const AutocompleteTrie& trie, DictionaryDir
             marks |= isContinued(word) ? continued : 0;
             marks_[node] = marks;
             if (marks & listedWithPossessives) {
-                Landing own;
-                own.nodeIndex = node;
-                ceiling = CorrectionWalk::wordLogFrequency(*trie_, own);
+                ceiling = CorrectionWalk::nodeLogFrequency(*trie_, node);
             }
         }
         const std::size_t length = word.size();

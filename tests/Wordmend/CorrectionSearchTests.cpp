@@ -171,9 +171,7 @@ TEST(CorrectionSearch, AnAdmissionListsOnlyTheAdmittedWords) {
     const AutocompleteTrie& trie = fixtureTrie();
     std::vector<double> ceilings(trie.nodeCount(), std::numeric_limits<double>::infinity());
     const auto ceilingOf = [&](const auto& self, std::uint32_t node, const std::string& spelled) -> double {
-        Landing own;
-        own.nodeIndex = node;
-        double ceiling = trie.node(node).isWord && isAdmitted(spelled) ? CorrectionWalk::wordLogFrequency(trie, own)
+        double ceiling = trie.node(node).isWord && isAdmitted(spelled) ? CorrectionWalk::nodeLogFrequency(trie, node)
                                                                        : -std::numeric_limits<double>::infinity();
         for (const std::uint32_t child : trie.children(node)) {
             ceiling = std::max(
