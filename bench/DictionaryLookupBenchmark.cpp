@@ -84,8 +84,8 @@ void headwordSearch(benchmark::State& state, DictionaryDirection direction) {
 void EnglishHeadwordSearch(benchmark::State& state) { headwordSearch(state, DictionaryDirection::englishToShavian); }
 void ShavianHeadwordSearch(benchmark::State& state) { headwordSearch(state, DictionaryDirection::shavianToEnglish); }
 
-// "s" is a headword but no word of the trie, so its one result is the headword itself; finding that it
-// ranks first must not mean ranking the thousands of headwords that begin with it.
+// "s" is a headword but no word of the trie, so with a limit of one it is the whole answer, which the thousands
+// of headwords that begin with "s" must not be ranked to find.
 void EnglishHeadwordOfNoTrieWord(benchmark::State& state) {
     const std::shared_ptr<DictionaryLookup>& lookup = loadedLookup();
     if (!lookup->isSearchable()) {

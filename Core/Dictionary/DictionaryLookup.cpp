@@ -420,8 +420,10 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
         admissions.clear();
         first = topIndexed(seeded(listed->words), wanted, asked, admissions);
     }
+    // Widening puts the seed in front and no headword above the floor, so it changes nothing when the last word
+    // is above the floor, or is the seed itself.
     const double floor = unedited(asked.typed).score;
-    if (first.size() == wanted && first.back()->score > floor) {
+    if (first.size() == wanted && (first.back()->score > floor || (seed && first.back() == &*seed))) {
         return wordsOf(first);
     }
 
