@@ -11,6 +11,7 @@
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Server/InputController.hpp"
+#include "Windows/WindowPage.hpp"
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,17 @@
 
 namespace velk {
 
+class CustomLayoutWindow;
 class KeyboardState;
+class LayoutLibraryModel;
+class LayoutLibraryWindow;
 class LayoutSelection;
+class LayoutShare;
+class RunningApp;
 class SpellCheckerUserDictionary;
+class TemporaryActivation;
+class UserDefaults;
+class VelkKeysWindow;
 class WordSuggestions;
 
 // Made on the main thread once a QApplication runs on the GLib main loop.
@@ -44,6 +53,9 @@ public:
     ~InputMethodStartup();
 
 private:
+    // The utility window with its pages, and what they share and activate through.
+    void buildWindows(UserDefaults& defaults);
+
     std::unique_ptr<LayoutSelection> layouts_;
     std::shared_ptr<SpellCheckerUserDictionary> userDictionary_;
     std::shared_ptr<KeyboardState> keyboardState_;
@@ -52,6 +64,18 @@ private:
     std::unique_ptr<CaretPopupWindow> popup_;
     std::unique_ptr<WordSuggestions> suggestions_;
     std::unique_ptr<KeyboardViewerStandIn> viewer_;
+    std::unique_ptr<RunningApp> runningApp_;
+    std::unique_ptr<TemporaryActivation> activation_;
+    std::unique_ptr<LayoutShare> layoutShare_;
+    std::unique_ptr<LayoutLibraryModel> layoutLibrary_;
+    std::unique_ptr<CustomLayoutWindow> customLayoutWindow_;
+    std::unique_ptr<LayoutLibraryWindow> layoutLibraryWindow_;
+    // The Settings and About tabs' pages until those pages exist.
+    WindowPage settingsPage_;
+    WindowPage aboutPage_;
+    // Made first and gone first: the pages' views, which it may still hold, use the page windows' state.
+    std::unique_ptr<VelkKeysWindow> window_;
+    ObserverToken panelHides_;
     std::unique_ptr<InputController::Shared> shared_;
     ObserverToken customLayoutChanges_;
     std::unique_ptr<IBusInputMethodServer> server_;
