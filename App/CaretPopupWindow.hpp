@@ -24,7 +24,8 @@ public:
 
     [[nodiscard]] WordPopup& wordPopup() { return popup_; }
 
-    // The whole points that cover the rectangle; an empty one stays empty, so the popup refuses it.
+    // The whole points that cover the rectangle. One of no width (a caret) keeps no width, one of no height
+    // no height, which the popup refuses.
     [[nodiscard]] static QRect covering(const Rect& rect);
 
 private:

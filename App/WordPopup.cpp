@@ -18,6 +18,8 @@ WordPopup::WordPopup(const PanelPresenter& presenter, MouseWatch watchMouse)
 
 WordPopup::~WordPopup() { close(); }
 
+bool WordPopup::isAnchor(const QRect& rect) { return rect.height() > 0 && rect.width() >= 0; }
+
 QRect WordPopup::placement(const QRect& anchor, QSize size, const QRect& visibleFrame, Alignment alignment) {
     const int width = size.width();
     const int height = size.height();
@@ -53,13 +55,15 @@ QWidget& WordPopup::panel() {
 
 bool WordPopup::show(std::unique_ptr<QWidget> content, const QRect& anchor, Alignment alignment) {
     close();
-    if (anchor.isEmpty()) {
+    if (!isAnchor(anchor)) {
         return false;
     }
+    // A caret is an anchor of no width; the screen that holds it holds the point's width after it.
+    const QRect holding(anchor.topLeft(), QSize(std::max(anchor.width(), 1), anchor.height()));
     QWidget& window = panel();
-    presenter_.setFrame(anchor, window, false);
+    presenter_.setFrame(holding, window, false);
     const std::optional<QRect> visibleFrame = presenter_.visibleFrame(window);
-    if (!visibleFrame || !visibleFrame->intersects(anchor)) {
+    if (!visibleFrame || !visibleFrame->intersects(holding)) {
         return false;
     }
 

@@ -33,13 +33,15 @@ public:
     ~WordPopup();
 
     // Closes what is shown, then shows the content by the anchor (screen coordinates, y growing downward).
-    // False, with nothing shown, for an empty anchor, without a screen, or when the screen's visible frame
+    // False, with nothing shown, for what is no anchor, without a screen, or when the screen's visible frame
     // misses the anchor.
     [[nodiscard]] bool show(std::unique_ptr<QWidget> content, const QRect& anchor, Alignment alignment);
     // Hides the popup and stops watching the mouse; a popup not shown is left alone.
     void close();
     [[nodiscard]] bool isShown() const { return static_cast<bool>(stopWatchingMouse_); }
 
+    // A rectangle of some height and no negative width; a caret of no width is one.
+    [[nodiscard]] static bool isAnchor(const QRect& rect);
     // Where content of that size goes by the anchor within the visible frame: under the anchor where it fits
     // above the frame's bottom, else over it; moved left or right as far as needed to stay inside the frame.
     [[nodiscard]] static QRect placement(const QRect& anchor, QSize size, const QRect& visibleFrame,

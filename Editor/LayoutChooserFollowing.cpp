@@ -25,9 +25,12 @@ LayoutChooserPanes LayoutChooserFollowing::settle() {
     }
     auto panes = LayoutChooserPanes::of(layouts_, navigation_, isEditing_);
     if (panes.kind == LayoutChooserPanes::Kind::split) {
+        // The layout in use may be missing from the list too (its folder cannot be listed): opening it once
+        // is enough, or every drawing would open it again.
         const auto& opened = navigation_.opened();
-        if (!opened || !layouts_.shown(*opened)) {
-            navigation_.setOpened(panes.detail->id());
+        auto shownID = panes.detail->id();
+        if ((!opened || !layouts_.shown(*opened)) && opened != shownID) {
+            navigation_.setOpened(std::move(shownID));
         }
     }
     return panes;

@@ -67,8 +67,6 @@ LayoutChooser::LayoutChooser(LayoutLibraryModel& layouts, LayoutsNavigation& nav
     refresh();
 }
 
-LayoutChooser::~LayoutChooser() = default;
-
 void LayoutChooser::refresh() {
     panes_ = following_.settle();
     const bool isSplit = panes_.kind == LayoutChooserPanes::Kind::split;

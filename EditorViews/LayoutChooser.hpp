@@ -33,7 +33,6 @@ public:
     LayoutChooser(LayoutLibraryModel& layouts, LayoutsNavigation& navigation, std::optional<DepictedDisplay> device,
                   std::optional<LayoutEditing> editing, const std::function<QWidget*()>& heading,
                   LayoutFileDialogs* dialogs = nullptr, QWidget* parent = nullptr);
-    ~LayoutChooser() override;
 
     [[nodiscard]] const LayoutChooserPanes& panes() const { return panes_; }
     [[nodiscard]] LayoutNameList& list() const { return *list_; }

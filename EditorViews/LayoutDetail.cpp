@@ -164,8 +164,6 @@ LayoutDetail::LayoutDetail(ShownLayout shown, LayoutLibraryModel& layouts, Layou
     refresh_.watch(navigation_);
 }
 
-LayoutDetail::~LayoutDetail() = default;
-
 void LayoutDetail::showing(ShownLayout shown) {
     const bool isAnother = !(shown.id() == shown_.id());
     shown_ = std::move(shown);
@@ -220,6 +218,7 @@ void LayoutDetail::rebuild() {
     auto* inUseWords = new QLabel(tr("In Use"));
     inUseWords->setFont(semibold(TextStyle::body()));
     inUseMark_ = new QLabel;
+    paintSymbol(*inUseMark_, "checkmark", EditorColor::accent(palette()));
     inUse_ = labelled(inUseMark_, inUseWords, controls_);
     inUse_->setObjectName("layoutInUse");
     // The row keeps the height of the button the label stands in for.
@@ -234,6 +233,7 @@ void LayoutDetail::rebuild() {
 }
 
 void LayoutDetail::refresh() {
+    const auto arranged = arrangement_;
     arrangement_ =
         LayoutDetailArrangement::of({static_cast<double>(scroll_->viewport()->width()), static_cast<double>(height())},
                                     navigation_.size(), device_);
@@ -241,14 +241,18 @@ void LayoutDetail::refresh() {
     updateUseControl();
     // The layout's file changed, or this is its first drawing: what is made from its contents is made again.
     const auto record = shown_.entry() != nullptr ? shown_.entry()->record : std::nullopt;
-    const bool contentChanged = drawnRecord_ != record;
+    const bool contentChanged = !drawnRecord_ || *drawnRecord_ != record;
     drawnRecord_ = record;
     if (contentChanged) {
         updateToolbar();
         updateLigatures();
     }
+    const bool hadPicture = picture_ != nullptr;
     updateKeyboard(contentChanged);
-    arrange();
+    // Laid out again only when a part came or went or the pane's arrangement changed.
+    if (contentChanged || hadPicture != (picture_ != nullptr) || !(arranged == arrangement_)) {
+        arrange();
+    }
 }
 
 void LayoutDetail::updateWords() {
@@ -284,7 +288,6 @@ void LayoutDetail::updateUseControl() {
     const bool readable = !isUnreadable(shown_);
     const bool inUse = shown_.id() == layouts_.inUse().id();
     inUse_->setVisible(readable && inUse);
-    paintSymbol(*inUseMark_, "checkmark", EditorColor::accent(palette()));
     use_->setVisible(readable && !inUse);
 }
 
@@ -382,7 +385,8 @@ void LayoutDetail::arrange() {
 void LayoutDetail::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The author's colour and the check mark's are the palette's of the moment.
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange && inUseMark_ != nullptr) {
+        paintSymbol(*inUseMark_, "checkmark", EditorColor::accent(palette()));
         refresh();
     }
 }

@@ -39,7 +39,6 @@ public:
     LayoutDetail(ShownLayout shown, LayoutLibraryModel& layouts, LayoutsNavigation& navigation,
                  std::optional<DepictedDisplay> device, std::optional<LayoutEditing> editing, bool isNamed,
                  LayoutFileDialogs* dialogs = nullptr, QWidget* parent = nullptr);
-    ~LayoutDetail() override;
 
     // Another layout starts the pane afresh, on the tap face; the same one is drawn again as it now is.
     void showing(ShownLayout shown);

@@ -11,8 +11,6 @@
 #include <QTextLayout>
 
 #include <cmath>
-#include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,17 +50,6 @@ struct Trailing {
     return symbols;
 }
 
-// Drawings are read once: a long list measures its rows often.
-[[nodiscard]] const Symbol& symbol(const char* name, double size) {
-    static std::map<std::pair<std::string, double>, Symbol> loaded;
-    const std::pair<std::string, double> key(name, size);
-    auto found = loaded.find(key);
-    if (found == loaded.end()) {
-        found = loaded.emplace(key, Symbol(name, size)).first;
-    }
-    return found->second;
-}
-
 }  // namespace
 
 LayoutNameButton::LayoutNameButton(LayoutNameRows::Row row, bool hasChevron, QWidget* parent)
@@ -88,6 +75,7 @@ void LayoutNameButton::setRow(LayoutNameRows::Row row, bool hasChevron) {
     setAccessibleName(name);
     setChecked(row_.isInUse);
     if (reflows) {
+        lines_.clear();
         updateGeometry();
     }
     update();
@@ -102,13 +90,24 @@ QFont LayoutNameButton::nameFont() const {
 double LayoutNameButton::nameWidth(double rowWidth) const {
     double width = rowWidth - 2 * horizontalPadding - checkmarkColumn - spacing;
     for (const auto& [name, size, color] : trailing(row_, hasChevron_, palette())) {
-        width -= spacing + symbol(name, size).size().width();
+        width -= spacing + Symbol(name, size).size().width();
     }
     return std::max(1.0, width);
 }
 
 QStringList LayoutNameButton::nameLines(double width) const {
+    if (const auto found = lines_.find(width); found != lines_.end()) {
+        return found->second;
+    }
+    // Widths come and go as the list is resized; a handful is all one layout pass uses.
+    constexpr std::size_t keptWidths = 4;
+    if (lines_.size() >= keptWidths) {
+        lines_.clear();
+    }
     const QString name = QString::fromStdString(row_.name);
+    if (QFontMetricsF(nameFont()).horizontalAdvance(name) <= width) {
+        return lines_.emplace(width, QStringList{name}).first->second;
+    }
     QTextLayout layout(name, nameFont());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -126,7 +125,7 @@ QStringList LayoutNameButton::nameLines(double width) const {
         lines.push_back(name.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
-    return lines;
+    return lines_.emplace(width, std::move(lines)).first->second;
 }
 
 QStringList LayoutNameButton::drawnName() const { return nameLines(nameWidth(width())); }
@@ -163,7 +162,7 @@ void LayoutNameButton::paintEvent(QPaintEvent* /*event*/) {
     double x = horizontalPadding;
     const QRectF check(x, 0, checkmarkColumn, height());
     if (row_.isInUse) {
-        symbol("checkmark", symbolSize).paint(painter, check, EditorColor::accent(palette()));
+        Symbol("checkmark", symbolSize).paint(painter, check, EditorColor::accent(palette()));
     }
     x += checkmarkColumn + spacing;
 
@@ -180,7 +179,7 @@ void LayoutNameButton::paintEvent(QPaintEvent* /*event*/) {
     x += available;
 
     for (const auto& [name, size, color] : trailing(row_, hasChevron_, palette())) {
-        const Symbol& drawn = symbol(name, size);
+        const Symbol drawn(name, size);
         x += spacing;
         drawn.paint(painter, QRectF(x, 0, drawn.size().width(), height()), color);
         x += drawn.size().width();

@@ -6,6 +6,9 @@
 #include "Editor/LayoutNameRows.hpp"
 
 #include <QAbstractButton>
+#include <QStringList>
+
+#include <map>
 
 namespace velk {
 
@@ -41,6 +44,8 @@ private:
 
     LayoutNameRows::Row row_;
     bool hasChevron_;
+    // The lines of the name at the widths asked for: a layout pass asks again and again, at a few widths.
+    mutable std::map<double, QStringList> lines_;
 };
 
 }  // namespace velk

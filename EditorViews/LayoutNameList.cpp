@@ -4,6 +4,7 @@
 #include "EditorViews/EditorColor.hpp"
 #include "EditorViews/LayoutNameButton.hpp"
 #include "EditorViews/TextStyle.hpp"
+#include "KeyboardViews/ViewEnvironment.hpp"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -50,23 +51,42 @@ public:
         rows_->setSpacing(0);
     }
 
-    // Lays out the buttons in order with a divider between each two, keeping dividers for reuse.
+    // Lays out the buttons in order with a divider between each two, keeping dividers for reuse. The same
+    // order again changes nothing, so a long list is not laid out anew on every change of the library.
     void arrange(const std::vector<LayoutNameButton*>& buttons) {
-        while (rows_->count() > 0) {
-            delete rows_->takeAt(0);
+        if (buttons == arranged_) {
+            return;
         }
+        arranged_ = buttons;
         while (dividers_.size() + 1 < buttons.size()) {
             dividers_.push_back(new Divider(this));
         }
-        for (std::size_t index = 0; index < dividers_.size(); ++index) {
-            dividers_[index]->setVisible(index + 1 < buttons.size());
-        }
+        std::vector<QWidget*> wanted;
         for (std::size_t index = 0; index < buttons.size(); ++index) {
             if (index > 0) {
-                rows_->addWidget(dividers_[index - 1]);
+                wanted.push_back(dividers_[index - 1]);
             }
-            rows_->addWidget(buttons[index]);
-            buttons[index]->show();
+            wanted.push_back(buttons[index]);
+        }
+        // Only what moved is taken out and put back, so a rename does not lay every row out afresh.
+        for (std::size_t index = 0; index < wanted.size(); ++index) {
+            const auto at = static_cast<int>(index);
+            QLayoutItem* present = rows_->itemAt(at);
+            if (present != nullptr && present->widget() == wanted[index]) {
+                continue;
+            }
+            if (rows_->indexOf(wanted[index]) >= 0) {
+                rows_->removeWidget(wanted[index]);
+            }
+            rows_->insertWidget(at, wanted[index]);
+            wanted[index]->show();
+        }
+        while (rows_->count() > static_cast<int>(wanted.size())) {
+            QLayoutItem* extra = rows_->takeAt(rows_->count() - 1);
+            if (extra->widget() != nullptr) {
+                extra->widget()->hide();
+            }
+            delete extra;
         }
         setVisible(!buttons.empty());
     }
@@ -82,6 +102,7 @@ protected:
 
 private:
     QVBoxLayout* rows_;
+    std::vector<LayoutNameButton*> arranged_;
     std::vector<Divider*> dividers_;
 };
 
@@ -154,8 +175,6 @@ LayoutNameList::LayoutNameList(LayoutLibraryModel& layouts, std::optional<ShownL
     refresh_.watch(layouts_);
     refresh();
 }
-
-LayoutNameList::~LayoutNameList() = default;
 
 void LayoutNameList::setShown(std::optional<ShownLayout::ID> shown) {
     if (shown == shown_) {
@@ -246,7 +265,7 @@ void LayoutNameList::scrollToShown(bool animated) {
     }
     target = std::clamp(target, bar.minimum(), bar.maximum());
     scrolling_->stop();
-    if (!animated || target == bar.value()) {
+    if (!animated || target == bar.value() || ViewEnvironment::of(*this).reduceMotion) {
         bar.setValue(target);
         return;
     }

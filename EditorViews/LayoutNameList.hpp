@@ -36,7 +36,6 @@ public:
                    std::function<void(UserSettings::KeyboardLayout)> onCreate,
                    std::function<void(const ShownLayout::ID&)> onOpen, LayoutFileDialogs* dialogs = nullptr,
                    QWidget* parent = nullptr);
-    ~LayoutNameList() override;
 
     // The layout on show in the detail pane; none when the list stands alone.
     void setShown(std::optional<ShownLayout::ID> shown);

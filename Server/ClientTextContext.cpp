@@ -157,13 +157,18 @@ void ClientTextContext::send(bool beforeKeyPassedBack) {
     }
     const std::string text = text::fromUTF16(inserted_);
     client_.insertText(text, range);
-    client_.pace().edited(deleted_, inserted_, true);
+    // Without the client's caret read for this key the pace has nothing to foresee the key's result from.
+    if (selection_) {
+        client_.pace().edited(deleted_, inserted_, true);
+    } else {
+        client_.pace().keyPassedBack();
+    }
     typed_ = text;
     forgetEdits();
 }
 
 void ClientTextContext::passBack() {
-    const bool describable = deletions_ == 0 ? !inserted_.empty() : selection_.has_value();
+    const bool describable = selection_ && (deletions_ > 0 || !inserted_.empty());
     if (describable) {
         client_.pace().edited(deleted_, inserted_, false);
     } else {

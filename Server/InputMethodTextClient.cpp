@@ -19,12 +19,19 @@ void InputMethodTextClient::insertText(std::string_view text, std::optional<Rang
     client_.insertText(text, range);
 }
 
-std::optional<Rect> InputMethodTextClient::firstRect(Range) { return caretLineRect(); }
+namespace {
 
-std::optional<Rect> InputMethodTextClient::caretLineRect() {
-    const std::optional<CaretRectangle> caret = client_.caretRect();
-    if (!caret) return std::nullopt;
-    return Rect{double(caret->x), double(caret->y), double(caret->width), double(caret->height)};
+std::optional<Rect> screenRect(const std::optional<CaretRectangle>& rect) {
+    if (!rect) return std::nullopt;
+    return Rect{double(rect->x), double(rect->y), double(rect->width), double(rect->height)};
 }
+
+}  // namespace
+
+std::optional<Rect> InputMethodTextClient::firstRect(Range range) {
+    return screenRect(client_.firstRect({range.location, range.length}));
+}
+
+std::optional<Rect> InputMethodTextClient::caretLineRect() { return screenRect(client_.caretRect()); }
 
 }  // namespace velk

@@ -17,7 +17,7 @@ public:
     [[nodiscard]] std::optional<Range> selectedRange() override;
     [[nodiscard]] std::optional<std::u16string> text(Range range) override;
     void insertText(std::string_view text, std::optional<Range> replacing) override;
-    // IBus clients report only their caret.
+    // IBus clients report only their caret: a range reaches from where it stood at the range's start.
     [[nodiscard]] std::optional<Rect> firstRect(Range range) override;
     [[nodiscard]] std::optional<Rect> caretLineRect() override;
 

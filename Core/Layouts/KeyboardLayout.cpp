@@ -7,13 +7,15 @@
 namespace velk {
 
 KeyboardLayout::KeyboardLayout(const LayoutGeometry& geometry, const KeyMapping& mapping)
-    : config_{.dictionary = mapping.dictionary},
-      alternatives_(mapping.alternatives),
-      ligatures_(mapping.customizable.ligatures),
-      rows_(LayoutResolver::rows(geometry, mapping)) {}
+    : keyboard_(std::make_shared<const Keyboard>(Keyboard{.config = {.dictionary = mapping.dictionary},
+                                                          .alternatives = mapping.alternatives,
+                                                          .ligatures = mapping.customizable.ligatures,
+                                                          .rows = LayoutResolver::rows(geometry, mapping)})) {}
 
-KeyboardConfig KeyboardLayout::effectiveConfig() const { return config_.merged(KeyboardConfig::defaults()); }
+KeyboardConfig KeyboardLayout::effectiveConfig() const { return config().merged(KeyboardConfig::defaults()); }
 
-KeyLayerModel KeyboardLayout::keyLayer(std::string named) const { return {std::move(named), rows_, effectiveConfig()}; }
+KeyLayerModel KeyboardLayout::keyLayer(std::string named) const {
+    return {std::move(named), rows(), effectiveConfig()};
+}
 
 }  // namespace velk

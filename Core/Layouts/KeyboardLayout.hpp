@@ -10,25 +10,31 @@
 #include "Core/Keys/KeyLayerModel.hpp"
 #include "Core/Keys/KeyboardRow.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace velk {
 
-// An immutable value, copied freely.
+// An immutable value, copied freely: copies share one laid-out keyboard, which lists of layouts copy often.
 class KeyboardLayout {
 public:
     // Throws LayoutResolver::ResolutionError when the mapping does not lay out over the geometry.
     KeyboardLayout(const LayoutGeometry& geometry, const KeyMapping& mapping);
+    // Moving copies too, which costs no more, so that no layout is ever left without its keyboard.
+    KeyboardLayout(const KeyboardLayout&) = default;
+    KeyboardLayout& operator=(const KeyboardLayout&) = default;
 
     // Only the dictionary comes from the mapping; every appearance field is left to the defaults.
-    [[nodiscard]] const KeyboardConfig& config() const { return config_; }
-    [[nodiscard]] const std::optional<KeyAlternatesBindings>& alternatives() const { return alternatives_; }
+    [[nodiscard]] const KeyboardConfig& config() const { return keyboard_->config; }
+    [[nodiscard]] const std::optional<KeyAlternatesBindings>& alternatives() const { return keyboard_->alternatives; }
     // Each ligature with the letter pairs that form it.
-    [[nodiscard]] const std::optional<CustomizableMapping::Ligatures>& ligatures() const { return ligatures_; }
+    [[nodiscard]] const std::optional<CustomizableMapping::Ligatures>& ligatures() const {
+        return keyboard_->ligatures;
+    }
     // From the top.
-    [[nodiscard]] const std::vector<KeyboardRow>& rows() const { return rows_; }
+    [[nodiscard]] const std::vector<KeyboardRow>& rows() const { return keyboard_->rows; }
 
     // The configuration with the defaults filled in.
     [[nodiscard]] KeyboardConfig effectiveConfig() const;
@@ -36,10 +42,14 @@ public:
     [[nodiscard]] KeyLayerModel keyLayer(std::string named) const;
 
 private:
-    KeyboardConfig config_;
-    std::optional<KeyAlternatesBindings> alternatives_;
-    std::optional<CustomizableMapping::Ligatures> ligatures_;
-    std::vector<KeyboardRow> rows_;
+    struct Keyboard {
+        KeyboardConfig config;
+        std::optional<KeyAlternatesBindings> alternatives;
+        std::optional<CustomizableMapping::Ligatures> ligatures;
+        std::vector<KeyboardRow> rows;
+    };
+
+    std::shared_ptr<const Keyboard> keyboard_;
 };
 
 }  // namespace velk

@@ -32,40 +32,38 @@ IBusInputEngine::~IBusInputEngine() {
 }
 
 bool IBusInputEngine::reportsSurroundingText() const {
-    return (engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0 && surrounding_.has_value();
+    return (engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0 && reports_.text().has_value();
 }
 
 std::optional<InputMethodClient::Range> IBusInputEngine::selectedRange() const {
     if (!reportsSurroundingText()) return std::nullopt;
-    return surrounding_->selectedRange();
+    return reports_.text()->selectedRange();
 }
 
 std::optional<std::u16string> IBusInputEngine::text(Range range) const {
     if (!reportsSurroundingText()) return std::nullopt;
-    return surrounding_->text(range);
+    return reports_.text()->text(range);
 }
 
 bool IBusInputEngine::insertText(std::string_view text, std::optional<Range> replacing) {
-    if (replacing && (replacing->length > 0 || reportsSurroundingText())) {
-        const std::optional<SurroundingText::Deletion> deletion =
-            reportsSurroundingText() ? surrounding_->deletion(*replacing) : std::nullopt;
-        // Committing without the deletion would leave the replaced text beside the new one, and IBus can
-        // commit only at the caret.
-        if (!deletion || (deletion->count == 0 && deletion->offset != 0)) {
-            log_.error("The range to replace lies outside the client's text or away from its caret; nothing was sent");
-            return false;
-        }
-        if (deletion->count > 0) {
-            send([offset = deletion->offset, count = deletion->count](IBusEngine* engine) {
-                ibus_engine_delete_surrounding_text(engine, offset, count);
-            });
-        }
+    // In the client's own count, so that it deletes the very range.
+    const std::optional<SurroundingText::Deletion> deletion = reports_.deletionFor(replacing, reportsSurroundingText());
+    // Committing without the deletion would leave the replaced text beside the new one.
+    if (!deletion) {
+        log_.error("The range to replace lies outside the client's text or away from its caret; nothing was sent");
+        return false;
+    }
+    if (deletion->count > 0) {
+        send([offset = deletion->offset, count = deletion->count](IBusEngine* engine) {
+            ibus_engine_delete_surrounding_text(engine, offset, count);
+        });
     }
     if (!text.empty()) {
         send([copy = std::string(text)](IBusEngine* engine) {
             ibus_engine_commit_text(engine, ibus_text_new_from_string(copy.c_str()));
         });
     }
+    reports_.sent(deletion, text);
     return true;
 }
 
@@ -91,7 +89,9 @@ void IBusInputEngine::send(std::vector<Output> outputs) {
     for (Output& output : outputs) send(std::move(output));
 }
 
-std::optional<CaretRectangle> IBusInputEngine::caretRect() const { return caret_; }
+std::optional<CaretRectangle> IBusInputEngine::caretRect() const { return reports_.caret(); }
+
+std::optional<CaretRectangle> IBusInputEngine::firstRect(Range range) const { return reports_.rect(range); }
 
 bool IBusInputEngine::isSecureInput() const { return secure_; }
 
@@ -174,9 +174,12 @@ void IBusInputEngine::onReset(IBusEngine*, gpointer self) { static_cast<IBusInpu
 void IBusInputEngine::onSetCursorLocation(IBusEngine*, gint x, gint y, gint w, gint h, gpointer self) {
     auto& engine = *static_cast<IBusInputEngine*>(self);
     const CaretRectangle caret{x, y, w, h};
-    if (engine.caret_ == caret) return;
-    engine.caret_ = caret;
-    engine.handler_->caretMoved(caret);
+    const bool moved = engine.reports_.caret() != caret;
+    // A caret of no height, or of negative width, is the client's mark of a caret it does not know; a
+    // rectangle of zero width is GTK's caret.
+    const bool known = h > 0 && w >= 0;
+    engine.reports_.caretReported(known ? std::optional<CaretRectangle>(caret) : std::nullopt);
+    if (known && moved) engine.handler_->caretMoved(caret);
 }
 
 void IBusInputEngine::onSetContentType(IBusEngine*, guint purpose, guint, gpointer self) {
@@ -190,7 +193,7 @@ void IBusInputEngine::onSetContentType(IBusEngine*, guint purpose, guint, gpoint
 void IBusInputEngine::onSetSurroundingText(IBusEngine*, IBusText* text, guint cursor, guint anchor, gpointer self) {
     auto& engine = *static_cast<IBusInputEngine*>(self);
     const gchar* utf8 = text ? ibus_text_get_text(text) : nullptr;
-    engine.surrounding_.emplace(utf8 ? utf8 : "", cursor, anchor);
+    engine.reports_.textReported(utf8 ? utf8 : "", cursor, anchor);
 }
 
 void IBusInputEngine::onPropertyActivate(IBusEngine*, const gchar* name, guint state, gpointer self) {

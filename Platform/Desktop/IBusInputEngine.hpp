@@ -2,6 +2,7 @@
 // calls of its handler and serves as the handler's client.
 #pragma once
 
+#include "Platform/Desktop/ClientReports.hpp"
 #include "Platform/Desktop/InputKeyTranslator.hpp"
 #include "Platform/Desktop/InputMethodClient.hpp"
 #include "Platform/Desktop/InputMethodHandler.hpp"
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] std::optional<std::u16string> text(Range range) const override;
     bool insertText(std::string_view text, std::optional<Range> replacing) override;
     [[nodiscard]] std::optional<CaretRectangle> caretRect() const override;
+    [[nodiscard]] std::optional<CaretRectangle> firstRect(Range range) const override;
     [[nodiscard]] bool isSecureInput() const override;
     void showMenu(InputMenu menu) override;
 
@@ -77,8 +79,7 @@ private:
     bool disabled_ = false;
     bool active_ = false;
     bool secure_ = false;
-    std::optional<SurroundingText> surrounding_;
-    std::optional<CaretRectangle> caret_;
+    ClientReports reports_;
     InputMenu menu_;
     // The menu was given to IBus since this context last gained focus.
     bool menuRegistered_ = false;

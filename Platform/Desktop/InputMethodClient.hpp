@@ -11,7 +11,8 @@
 
 namespace velk {
 
-// A caret rectangle as the client reports it, in screen pixels.
+// A caret rectangle as the client reports it, in screen pixels. GTK reports its caret zero pixels wide, Qt ten
+// pixels wide around it.
 struct CaretRectangle {
     int x = 0;
     int y = 0;
@@ -21,7 +22,8 @@ struct CaretRectangle {
 };
 
 // Main thread only. Positions and lengths are UTF-16 units counted from the start of the text window the
-// client last reported. What it reports may lag behind what it was sent: IBus delivers both asynchronously.
+// client last reported, whatever the client counts in. What it reports may lag behind what it was sent:
+// IBus delivers both asynchronously.
 //
 // Order of edits and passed-back keys: IBus delivers a key handed back unhandled apart from commits, so it
 // may overtake the commit made for the same key or fall behind the next key's. So a key the handler
@@ -45,8 +47,11 @@ public:
     // around the caret, then the text committed. False, and nothing sent, when the range cannot be deleted
     // (outside the reported window, cutting a code point, or an empty range away from the caret).
     virtual bool insertText(std::string_view text, std::optional<Range> replacing) = 0;
-    // The caret as last reported; none before the client reported one.
+    // The caret as last reported; none before the client reported one, or while it reports it unknown.
     [[nodiscard]] virtual std::optional<CaretRectangle> caretRect() const = 0;
+    // The range on the caret's line, its ends where the client showed its caret when it stood there; an end
+    // the client did not show stands at the caret. None without a caret.
+    [[nodiscard]] virtual std::optional<CaretRectangle> firstRect(Range range) const = 0;
     // The focused field takes a password or PIN.
     [[nodiscard]] virtual bool isSecureInput() const = 0;
     // Shows the menu for this client, now and whenever it gains focus again.

@@ -9,20 +9,42 @@ namespace {
 
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The unit offset of a code point offset, clamped to the end.
-std::size_t unitOfCodePoint(const std::u16string& units, std::size_t codePoint) {
-    std::size_t unit = 0;
-    for (std::size_t seen = 0; seen < codePoint && unit < units.size(); ++seen) {
-        unit += (unit + 1 < units.size() && isLowSurrogate(units[unit + 1])) ? 2 : 1;
+// The unit offset of a position, a position past the end read as the end and one inside a pair as the
+// pair's start.
+std::size_t clampedUnitOffset(std::u16string_view units, std::size_t position, TextCount count) {
+    if (const std::optional<std::size_t> unit = SurroundingText::unitOffset(units, position, count)) {
+        return *unit;
     }
-    return unit;
+    if (count == TextCount::codePoints || position >= units.size()) {
+        return units.size();
+    }
+    return position - 1;
 }
 
 }  // namespace
 
-SurroundingText::SurroundingText(std::string_view utf8, unsigned cursor, unsigned anchor)
-    : units_(text::utf16(utf8)), cursor_(unitOfCodePoint(units_, cursor)), anchor_(unitOfCodePoint(units_, anchor)) {
-    cursorCodePoint_ = *codePointAt(cursor_);
+SurroundingText::SurroundingText(std::string_view utf8, unsigned cursor, unsigned anchor, TextCount count)
+    : units_(text::utf16(utf8)),
+      count_(count),
+      cursor_(clampedUnitOffset(units_, cursor, count)),
+      anchor_(clampedUnitOffset(units_, anchor, count)) {}
+
+std::optional<std::size_t> SurroundingText::unitOffset(std::u16string_view units, std::size_t position,
+                                                       TextCount count) {
+    if (count == TextCount::utf16Units) {
+        if (position > units.size() || (position < units.size() && isLowSurrogate(units[position]))) {
+            return std::nullopt;
+        }
+        return position;
+    }
+    std::size_t unit = 0;
+    for (std::size_t seen = 0; seen < position; ++seen) {
+        if (unit >= units.size()) {
+            return std::nullopt;
+        }
+        unit += (unit + 1 < units.size() && isLowSurrogate(units[unit + 1])) ? 2 : 1;
+    }
+    return unit;
 }
 
 SurroundingText::Range SurroundingText::selectedRange() const {
@@ -37,28 +59,28 @@ std::optional<std::u16string> SurroundingText::text(Range range) const {
     return units_.substr(range.location, range.length);
 }
 
-std::optional<std::size_t> SurroundingText::codePointAt(std::size_t unit) const {
+std::optional<std::size_t> SurroundingText::positionAt(std::size_t unit) const {
     if (unit > units_.size() || (unit < units_.size() && isLowSurrogate(units_[unit]))) {
         return std::nullopt;
     }
-    std::size_t codePoint = 0;
-    for (std::size_t i = 0; i < unit; ++i) {
-        if (!isLowSurrogate(units_[i])) ++codePoint;
+    if (count_ == TextCount::utf16Units) {
+        return unit;
     }
-    return codePoint;
+    return static_cast<std::size_t>(std::count_if(units_.begin(), units_.begin() + static_cast<std::ptrdiff_t>(unit),
+                                                  [](char16_t u) { return !isLowSurrogate(u); }));
 }
 
 std::optional<SurroundingText::Deletion> SurroundingText::deletion(Range range) const {
     if (!text(range)) {
         return std::nullopt;
     }
-    const std::optional<std::size_t> start = codePointAt(range.location);
-    const std::optional<std::size_t> end = codePointAt(range.location + range.length);
-    if (!start || !end) {
+    const std::optional<std::size_t> start = positionAt(range.location);
+    const std::optional<std::size_t> end = positionAt(range.location + range.length);
+    const std::optional<std::size_t> cursor = positionAt(cursor_);
+    if (!start || !end || !cursor) {
         return std::nullopt;
     }
-    return Deletion{static_cast<int>(*start) - static_cast<int>(cursorCodePoint_),
-                    static_cast<unsigned>(*end - *start)};
+    return Deletion{static_cast<int>(*start) - static_cast<int>(*cursor), static_cast<unsigned>(*end - *start)};
 }
 
 }  // namespace velk

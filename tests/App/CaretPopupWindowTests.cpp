@@ -79,11 +79,17 @@ TEST_F(CaretPopupWindowTest, SpellingChoicesEndNearTheAnchorAndAClickChoosesOne)
     EXPECT_EQ(chosen, std::vector<std::string>{"𐑞𐑨𐑑"});
 }
 
-TEST_F(CaretPopupWindowTest, RefusesAnAnchorWithoutWidthOrOffEveryScreen) {
-    EXPECT_FALSE(window.showTakeBack("𐑞𐑩", {200.5, 300, 0, 18}, [] {}));
+TEST_F(CaretPopupWindowTest, RefusesAnAnchorWithoutHeightOrOffEveryScreen) {
+    EXPECT_FALSE(window.showTakeBack("𐑞𐑩", {200.5, 300, 20, 0}, [] {}));
     EXPECT_FALSE(window.showSpellingChoices({}, {-500, -500, 20, 18}, [](const AutocompleteSuggestion&) {}));
     EXPECT_FALSE(window.wordPopup().isShown());
     EXPECT_EQ(watches, 0);
+}
+
+TEST_F(CaretPopupWindowTest, ACaretOfNoWidthIsAnAnchor) {
+    ASSERT_TRUE(window.showTakeBack("𐑞𐑩", {200.5, 300, 0, 18}, [] {}));
+    const QSize size = window.wordPopup().panel().findChild<TakeBackButton*>()->sizeHint();
+    EXPECT_EQ(window.wordPopup().panel().geometry(), QRect(QPoint(200, 321), size));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The program as the desktop runs it: a private ibus-daemon starts the velk-keys just built, a GTK 3 entry
-// under Xvfb is its client, and xdotool types on the virtual keyboard. This test plays the desktop's panel,
-// which shows the input menu and passes on the items chosen in it.
+// The program as the desktop runs it: a private ibus-daemon starts the velk-keys just built, GTK 3 and Qt 6
+// fields under Xvfb are its clients, and xdotool types on the virtual keyboard and clicks. This test plays the
+// desktop's panel, which shows the input menu and passes on the items chosen in it.
+#include "App/SecondSpellingChoice.hpp"
 #include "support/ChildProgram.hpp"
 #include "support/PrivateIBusDaemon.hpp"
 #include "support/RealSessionTools.hpp"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ namespace velk {
 namespace {
 
 using testing::contents;
+using testing::outputOf;
 using testing::runToEnd;
 using testing::runUntil;
 
@@ -43,14 +46,18 @@ std::filesystem::path componentFor(const std::filesystem::path& folder) {
     return file;
 }
 
-// The engine processes the daemon started.
+// The engine processes this test's daemon started: the program just built, on the daemon's address (another
+// test's daemon may run the same program meanwhile).
 std::vector<pid_t> engines() {
+    const std::string address = std::string("IBUS_ADDRESS=") + std::getenv("IBUS_ADDRESS");
     std::vector<pid_t> found;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::error_code error;
         const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", error);
-        if (!error && exe == std::filesystem::path(VELK_PROGRAM)) {
-            found.push_back(std::stoi(entry.path().filename().string()));
+        if (error || exe != std::filesystem::path(VELK_PROGRAM)) continue;
+        std::istringstream environment(contents(entry.path() / "environ"));
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable == address) found.push_back(std::stoi(entry.path().filename().string()));
         }
     }
     return found;
@@ -95,6 +102,8 @@ public:
     [[nodiscard]] bool holds(const std::string& item) const {
         return std::find(menu_.begin(), menu_.end(), item) != menu_.end();
     }
+    // How often a menu was shown: the engine shows it for each input context it starts to serve.
+    [[nodiscard]] int registrations() const { return registrations_; }
 
 private:
     void focused(const gchar* context) {
@@ -103,6 +112,7 @@ private:
     }
     void registered(IBusPropList* list) {
         servesFocused_ = true;
+        ++registrations_;
         menu_.clear();
         IBusProperty* property = nullptr;
         for (guint i = 0; (property = ibus_prop_list_get(list, i)) != nullptr; ++i) {
@@ -115,6 +125,7 @@ private:
     std::vector<std::string> menu_;
     std::set<std::string> contexts_;
     bool servesFocused_ = false;
+    int registrations_ = 0;
 };
 
 // Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
@@ -218,18 +229,27 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
     return times;
 }
 
-// One GTK entry window, whose text the test reads back. `kind` "password" gives the entry the password purpose,
-// "multiline" makes it a text view.
-class Entry {
+// One application window with one text field, whose text the test reads back: a GTK entry or text view,
+// or a Qt line edit or text edit.
+class Field {
 public:
-    Entry(const std::filesystem::path& folder, const std::string& name, const std::string& kind = "")
+    enum class Kind { gtkEntry, gtkPassword, gtkTextView, qtLineEdit, qtTextEdit };
+
+    Field(const std::filesystem::path& folder, const std::string& name, Kind kind = Kind::gtkEntry)
         : file_(folder / (name + ".txt")) {
-        std::vector<std::string> arguments{"/usr/bin/python3",
-                                           std::string(VELK_TEST_FIXTURES) + "/ibus/entry-window.py", file_.string()};
-        if (!kind.empty()) arguments.push_back(kind);
+        std::vector<std::string> arguments;
+        if (kind == Kind::qtLineEdit || kind == Kind::qtTextEdit) {
+            // Whatever platform this process gave Qt, the client is an X11 one that types through IBus.
+            arguments = {"env", "QT_IM_MODULE=ibus", "QT_QPA_PLATFORM=xcb", VELK_QT_EDIT_WINDOW, file_.string()};
+            if (kind == Kind::qtTextEdit) arguments.emplace_back("text-edit");
+        } else {
+            arguments = {"/usr/bin/python3", std::string(VELK_TEST_FIXTURES) + "/ibus/entry-window.py", file_.string()};
+            if (kind == Kind::gtkPassword) arguments.emplace_back("password");
+            if (kind == Kind::gtkTextView) arguments.emplace_back("text-view");
+        }
         program_ = std::make_unique<testing::ChildProgram>(arguments);
         window_ = program_->firstLine();
-        EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0);
+        focus();
     }
 
     // xdotool's key names, typed `delay` ms apart.
@@ -243,13 +263,88 @@ public:
     [[nodiscard]] bool shows(const std::string& expected, int milliseconds = 5000) const {
         return runUntil([&] { return text() == expected; }, milliseconds);
     }
+    // Moves the window there, away from the screen's edge, and gives it the focus again.
+    void moveTo(int x, int y) const {
+        EXPECT_EQ(runToEnd({"xdotool", "windowmove", "--sync", window_, std::to_string(x), std::to_string(y)}), 0);
+        focus();
+    }
+    [[nodiscard]] const std::string& window() const { return window_; }
     void close() { program_.reset(); }
 
 private:
+    void focus() const { EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0); }
+
     std::filesystem::path file_;
     std::unique_ptr<testing::ChildProgram> program_;
     std::string window_;
 };
+
+// A window's place on the screen.
+struct Frame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    [[nodiscard]] int right() const { return x + width; }
+    [[nodiscard]] int bottom() const { return y + height; }
+};
+
+std::optional<Frame> frameOf(const std::string& window) {
+    const std::optional<std::string> shell = outputOf({"xdotool", "getwindowgeometry", "--shell", window});
+    if (!shell) return std::nullopt;
+    Frame frame;
+    std::istringstream lines(*shell);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string name = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (name == "X") frame.x = value;
+        if (name == "Y") frame.y = value;
+        if (name == "WIDTH") frame.width = value;
+        if (name == "HEIGHT") frame.height = value;
+    }
+    return frame;
+}
+
+// The one window the process shows, waited for; none when it shows none in time.
+std::optional<std::string> shownWindowOf(pid_t pid, int milliseconds) {
+    std::optional<std::string> shown;
+    runUntil(
+        [&] {
+            const std::optional<std::string> found =
+                outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)});
+            if (found && !found->empty()) shown = found->substr(0, found->find('\n'));
+            return shown.has_value();
+        },
+        milliseconds);
+    return shown;
+}
+
+std::string focusedWindow() { return outputOf({"xdotool", "getwindowfocus"}).value_or("none\n"); }
+
+void click(int x, int y) {
+    EXPECT_EQ(runToEnd({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}), 0);
+}
+
+// Nothing the test started is left running: what the daemon left is this process's to reap once it ends.
+void expectNothingLeftRunning() {
+    runUntil(
+        [] {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            return testing::childrenOfThisProcess().empty();
+        },
+        3000);
+    const std::vector<pid_t> left = testing::childrenOfThisProcess();
+    std::string names;
+    for (const pid_t pid : left) {
+        names += " " + contents("/proc/" + std::to_string(pid) + "/comm");
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    EXPECT_TRUE(left.empty()) << "left running:" << names;
+}
 
 #define EXPECT_SHOWS(entry, expected) \
     EXPECT_TRUE((entry).shows(expected)) << "the field holds \"" << (entry).text() << "\""
@@ -265,7 +360,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         IBusBus* bus = ibus_bus_new();
         Panel panel(bus);
 
-        auto entry = std::make_unique<Entry>(folder.path(), "entry");
+        auto entry = std::make_unique<Field>(folder.path(), "entry");
         const auto started = std::chrono::steady_clock::now();
         ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
         // The imperial layout, the default: p s k types 𐑒𐑨𐑑 ("cat").
@@ -307,7 +402,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // A password field gets no correction.
         {
             const std::size_t contexts = panel.contexts();
-            Entry password(folder.path(), "password", "password");
+            Field password(folder.path(), "password", Field::Kind::gtkPassword);
             EXPECT_TRUE(served(contexts)) << "the engine does not serve the password field";
             password.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(password, "𐑐𐑰𐑐𐑤 ");
@@ -316,7 +411,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // comes before the field has reported the new line.
         {
             const std::size_t contexts = panel.contexts();
-            Entry lines(folder.path(), "lines", "multiline");
+            Field lines(folder.path(), "lines", Field::Kind::gtkTextView);
             EXPECT_TRUE(served(contexts)) << "the engine does not serve the multi-line field";
             lines.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 ");
@@ -344,7 +439,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // The client going away leaves the engine serving the next one.
         entry->close();
         const std::size_t contexts = panel.contexts();
-        entry = std::make_unique<Entry>(folder.path(), "second");
+        entry = std::make_unique<Field>(folder.path(), "second");
         EXPECT_TRUE(served(contexts)) << "the engine does not serve the second client";
         entry->type({"q", "l"});
         EXPECT_SHOWS(*entry, "𐑸");
@@ -355,22 +450,113 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
         g_object_unref(bus);
     }
-    // The engine the daemon left is this process's to reap once it ends.
-    runUntil(
-        [] {
-            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    expectNothingLeftRunning();
+}
+
+TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
+    ASSERT_EQ(testing::missingRealSessionTool(), "");
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    {
+        testing::VirtualDisplay display;
+        testing::DisplayInUse displayInUse(display.name());
+        testing::TemporaryDirectory folder;
+        testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
+        IBusBus* bus = ibus_bus_new();
+        Panel panel(bus);
+        // 𐑩𐑚𐑭𐑫𐑑, "about" mistyped.
+        const int secondChoice = testing::secondSpellingChoiceOffset("𐑩𐑚𐑭𐑫𐑑");
+
+        struct Case {
+            const char* name;
+            Field::Kind kind;
+        };
+        const Case cases[] = {{"GTK entry", Field::Kind::gtkEntry},
+                              {"GTK text view", Field::Kind::gtkTextView},
+                              {"Qt line edit", Field::Kind::qtLineEdit},
+                              {"Qt text edit", Field::Kind::qtTextEdit}};
+        {
+            Field warmUp(folder.path(), "warm-up");
+            ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+            // The IGC layout forms compound letters and types the imperial layout's letters otherwise.
+            ASSERT_TRUE(runUntil([&] { return panel.holds("layout:imperial*"); }, 5000)) << "no menu";
+            panel.choose("layout:igc");
+            ASSERT_TRUE(runUntil([&] { return panel.holds("layout:igc*"); }, 5000));
+            // The engine loads its words in the background (the sanitizers slow that down several times over):
+            // 𐑐𐑰𐑐𐑤 is typed again until it is corrected.
+            const auto words = [&] {
+                const std::string text = warmUp.text();
+                return std::count(text.begin(), text.end(), ' ');
+            };
+            bool corrects = false;
+            for (int typed = 1; typed <= 40 && !corrects; ++typed) {
+                warmUp.type({"h", "v", "h", "i", "space"}, 120);
+                ASSERT_TRUE(runUntil([&] { return words() == typed; }))
+                    << "the field holds \"" << warmUp.text() << "\"";
+                corrects = warmUp.text().ends_with("𐑐𐑰𐑐𐑩𐑤 ");
             }
-            return testing::childrenOfThisProcess().empty();
-        },
-        3000);
-    const std::vector<pid_t> left = testing::childrenOfThisProcess();
-    std::string names;
-    for (const pid_t pid : left) {
-        names += " " + contents("/proc/" + std::to_string(pid) + "/comm");
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+            ASSERT_TRUE(corrects) << "no word was corrected";
+        }
+        ASSERT_EQ(engines().size(), 1U);
+        const pid_t engine = engines().front();
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const int menus = panel.registrations();
+            Field field(folder.path(), c.name, c.kind);
+            ASSERT_TRUE(runUntil([&] { return panel.registrations() > menus; }, 5000))
+                << "the engine does not serve it";
+            // Popups to the left of the caret stay clear of the screen's edge.
+            field.moveTo(300, 200);
+            const std::optional<Frame> frame = frameOf(field.window());
+            ASSERT_TRUE(frame);
+            // The popup stands under the field's line, within the field's width, and the field keeps the focus.
+            const auto expectNearTheField = [&](const Frame& popup) {
+                EXPECT_GE(popup.y, frame->y);
+                EXPECT_LE(popup.y, frame->bottom() + 10);
+                EXPECT_GE(popup.right(), frame->x);
+                EXPECT_LT(popup.x, frame->right());
+                EXPECT_EQ(focusedWindow(), field.window() + "\n") << "the popup took the focus";
+            };
+
+            // 𐑚𐑦𐑪𐑒𐑟 is corrected at Space; the popup under the word takes the correction back.
+            field.type({"p"}, 0);
+            ASSERT_TRUE(field.shows("𐑒")) << "the field holds \"" << field.text() << "\"";
+            field.type({"s", "k", "space", "b", "d", "a", "p", "m", "space"}, 120);
+            EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑒𐑪𐑟 ");
+            const std::optional<std::string> takeBack = shownWindowOf(engine, 3000);
+            ASSERT_TRUE(takeBack) << "no take-back popup; the field holds \"" << field.text() << "\"";
+            const std::optional<Frame> button = frameOf(*takeBack);
+            ASSERT_TRUE(button);
+            expectNearTheField(*button);
+            EXPECT_LT(button->x, frame->x + frame->width / 4) << "not under the word it takes back";
+            click(button->x + button->width / 2, button->y + button->height / 2);
+            EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 ");
+            EXPECT_EQ(focusedWindow(), field.window() + "\n") << "the click took the focus";
+
+            // BackSpace takes back the space, then the correction; a typed pair becomes its compound letter.
+            field.type({"h", "v", "h", "i", "space"}, 120);
+            EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑩𐑤 ");
+            field.type({"BackSpace", "BackSpace"}, 120);
+            EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤");
+            field.type({"space", "q", "l"}, 90);
+            EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤 𐑸");
+
+            // A pause after a word the dictionaries do not know offers other spellings; the second replaces it.
+            field.type({"space", "f", "b", "q", "3", "k"}, 90);
+            EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤 𐑸 𐑩𐑚𐑭𐑫𐑑");
+            const std::optional<std::string> spellings = shownWindowOf(engine, 3000);
+            ASSERT_TRUE(spellings) << "no spellings offered; the field holds \"" << field.text() << "\"";
+            const std::optional<Frame> choices = frameOf(*spellings);
+            ASSERT_TRUE(choices);
+            expectNearTheField(*choices);
+            click(choices->x + secondChoice + 8, choices->y + choices->height / 2);
+            EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤 𐑸 𐑩𐑚𐑬𐑑 ");
+        }
+        daemon.stop();
+        EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
+        g_object_unref(bus);
     }
-    EXPECT_TRUE(left.empty()) << "left running:" << names;
+    expectNothingLeftRunning();
 }
 
 }  // namespace

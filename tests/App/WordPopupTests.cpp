@@ -110,6 +110,9 @@ TEST_F(WordPopupTest, ShowsByTheAnchorOnTheScreenThatHoldsIt) {
     const std::vector<Case> cases = {
         {"first screen, under", {200, 300, 50, 20}, Alignment::leading},
         {"second screen, near its bottom", {1500, 880, 50, 20}, Alignment::trailing},
+        // GTK reports its caret so.
+        {"a caret of no width", {200, 300, 0, 20}, Alignment::leading},
+        {"a caret of no width at a screen's left edge", {1000, 300, 0, 20}, Alignment::trailing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +137,8 @@ TEST_F(WordPopupTest, RefusesAnAnchorItCannotPlace) {
         QRect anchor;
     };
     const std::vector<Case> cases = {
-        {"an empty anchor", popup, {200, 300, 0, 20}},
+        {"an anchor without height", popup, {200, 300, 50, 0}},
+        {"an anchor of negative width", popup, {200, 300, -1, 20}},
         {"no screen", withoutScreens, {200, 300, 50, 20}},
         {"off every screen's visible frame", popup, {-500, -500, 50, 20}},
     };
@@ -148,7 +152,7 @@ TEST_F(WordPopupTest, RefusesAnAnchorItCannotPlace) {
     EXPECT_TRUE(otherMouse.log.empty());
 
     ASSERT_TRUE(popup.show(takeBack(), {200, 300, 50, 20}, Alignment::leading));
-    EXPECT_FALSE(popup.show(takeBack(), {200, 300, 0, 20}, Alignment::leading));
+    EXPECT_FALSE(popup.show(takeBack(), {200, 300, 50, 0}, Alignment::leading));
     EXPECT_FALSE(popup.panel().isVisible()) << "a refused popup still closes the one shown";
     EXPECT_EQ(mouse.log, (std::vector<std::string>{"start", "stop"}));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -107,6 +109,23 @@ TEST_F(LayoutChooserFollowingTest, ASplitPageOpensWhatItsDetailShowsWhenNothingT
     EXPECT_EQ(inUse, ID::ofTemplate(Layout::igc));
     EXPECT_EQ(following.settle().detail->id(), inUse);
     EXPECT_EQ(browser.navigation.opened(), inUse);
+}
+
+TEST_F(LayoutChooserFollowingTest, TheLayoutInUseIsOpenedOnceWhenTheListCannotHoldIt) {
+    browser.store("Work");
+    browser.layouts.select(LayoutChoice::custom("Work"));
+    std::filesystem::remove_all(browser.folder.directory());
+    std::ofstream(browser.folder.directory()) << "not a folder";
+    LayoutLibraryModel blocked(browser.folder.library, LayoutSaving::eachChange);
+    LayoutsNavigation navigation;
+    navigation.setSize({1000, 600});
+    LayoutChooserFollowing following(blocked, navigation, true);
+    EXPECT_EQ(following.settle().detail->name(), "Work");
+    EXPECT_EQ(navigation.opened(), browser.idOf("Work"));
+    int changes = 0;
+    const auto counting = navigation.objectWillChange().subscribe([&] { ++changes; });
+    static_cast<void>(following.settle());
+    EXPECT_EQ(changes, 0) << "settled, it opens nothing more";
 }
 
 }  // namespace

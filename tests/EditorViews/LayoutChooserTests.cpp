@@ -6,11 +6,16 @@
 #include "EditorViews/LayoutNameButton.hpp"
 #include "EditorViews/LayoutNameList.hpp"
 #include "EditorViews/LayoutScreen.hpp"
+#include "EditorViews/LayoutToolbar.hpp"
+#include "EditorViews/MessageBoxAnswers.hpp"
+#include "EditorViews/TemplateMenu.hpp"
 #include "Platform/Foundation/Json.hpp"
 #include "support/ProcessEventsUntil.hpp"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include <filesystem>
@@ -74,6 +79,12 @@ protected:
             names.push_back(row.name);
         }
         return names;
+    }
+
+    [[nodiscard]] QAbstractButton* toolbarButton(const char* identifier) const {
+        auto* button = chooser_->detail()->toolbar()->findChild<QAbstractButton*>(identifier);
+        EXPECT_NE(button, nullptr) << identifier;
+        return button;
     }
 
     [[nodiscard]] const ID* onShow() const {
@@ -145,10 +156,14 @@ TEST_F(LayoutChooserTest, AReadOnlyNarrowPageShowsTheOpenedLayoutAloneWhileItExi
 
 TEST_F(LayoutChooserTest, LayoutsMadeFromEachTemplateOpenAsTheyAreMade) {
     make({1000, 640});
-    for (const auto from : UserSettings::allKeyboardLayouts) {
-        const std::string name = std::string(displayName(from)) + " (custom)";
+    auto* create = chooser_->list().findChild<TemplateMenu*>("customLayoutCreate");
+    ASSERT_NE(create, nullptr);
+    const auto items = create->items().actions();
+    ASSERT_EQ(items.size(), 5);
+    for (std::size_t index = 0; index < UserSettings::allKeyboardLayouts.size(); ++index) {
+        const std::string name = std::string(displayName(UserSettings::allKeyboardLayouts[index])) + " (custom)";
         SCOPED_TRACE(name);
-        editing_.onCreate(from);
+        items[static_cast<qsizetype>(index)]->trigger();
         settle();
         EXPECT_EQ(detailTitle(), name);
         ASSERT_NE(onShow(), nullptr);
@@ -164,9 +179,12 @@ TEST_F(LayoutChooserTest, DuplicatingRenamingAndDeletingMoveTheDetailWithTheLayo
     browser_.store("Layout 10");
     make({1000, 640});
 
-    // Duplicate, as the toolbar does: the copy is stored and opened at once.
-    const auto copy = browser_.layouts.duplicate(browser_.entryNamed("Work"));
-    browser_.navigation.open(copy.displayName, browser_.layouts);
+    // Duplicated from the toolbar: the copy is stored and opened at once.
+    QTest::mouseClick(chooser_->list().button(browser_.idOf("Work")), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(toolbarButton("customLayoutEdit"), Qt::LeftButton);
+    EXPECT_EQ(edited_, std::vector<std::string>{browser_.fileName("Work")}) << "the host opens the editor";
+    QTest::mouseClick(toolbarButton("layoutDuplicate"), Qt::LeftButton);
     settle();
     EXPECT_EQ(detailTitle(), "Work copy");
     EXPECT_EQ(customNames(), (std::vector<std::string>{"Layout 10", "Work", "Work copy"}));
@@ -184,10 +202,11 @@ TEST_F(LayoutChooserTest, DuplicatingRenamingAndDeletingMoveTheDetailWithTheLayo
     settle();
     EXPECT_EQ(detailTitle(), "Layout 9");
 
-    // Deleted, as the toolbar does: the detail falls back to the layout in use and opens it.
+    // Deleted from the toolbar: the detail falls back to the layout in use and opens it.
     browser_.layouts.select(LayoutChoice::custom("Home"));
-    browser_.layouts.remove(browser_.entryNamed("Layout 9"));
-    browser_.navigation.setOpened(std::nullopt);
+    settle();
+    QTest::mouseClick(toolbarButton("customLayoutDelete"), Qt::LeftButton);
+    ASSERT_TRUE(testing::answerAlert(*chooser_->detail()->toolbar(), "Delete"));
     settle();
     EXPECT_EQ(detailTitle(), "Home");
     EXPECT_EQ(browser_.navigation.opened(), browser_.idOf("Home"));

@@ -3,6 +3,7 @@
 #include "Editor/LayoutBrowserFixture.hpp"
 #include "EditorViews/EditorViewsFixture.hpp"
 #include "EditorViews/LayoutKeyboard.hpp"
+#include "EditorViews/LayoutToolbar.hpp"
 #include "KeyboardViews/KeyButtonView.hpp"
 #include "KeyboardViews/KeyboardFacesView.hpp"
 #include "support/ProcessEventsUntil.hpp"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <cmath>
@@ -157,6 +159,36 @@ TEST_F(LayoutDetailTest, TheFaceStaysWithTheLayoutAndStartsAgainWithAnother) {
     EXPECT_EQ(detail.face(), ShownFace::tap);
     EXPECT_EQ(detail.keyboard()->faces().state().shiftState, ShiftState::base);
     EXPECT_EQ(shown<QLabel>("layoutTitle")->text(), "Velk Imperial");
+}
+
+TEST_F(LayoutDetailTest, ChangesElsewhereInTheLibraryLeaveTheToolbarAndPictureAsTheyAre) {
+    browser_.store("Work");
+    for (const auto& shown : {ShownLayout::ofTemplate(Layout::igc), custom("Work")}) {
+        SCOPED_TRACE(shown.name());
+        detail_ = std::make_unique<LayoutDetail>(shown, browser_.layouts, browser_.navigation, std::nullopt,
+                                                 LayoutEditing{[](Layout) {}, [](const CustomLayoutLibrary::Entry&) {}},
+                                                 true);
+        detail_->resize(640, 700);
+        detail_->show();
+        QCoreApplication::processEvents();
+        // Guarded, so that a view deleted and made again at the same address is told apart.
+        const QPointer<LayoutToolbar> toolbar = detail_->toolbar();
+        ASSERT_NE(toolbar, nullptr);
+        const QPointer<KeyboardFacesView> keyboard = &detail_->keyboard()->faces();
+        auto* remove = toolbar->findChild<QAbstractButton*>("customLayoutDelete");
+        if (remove != nullptr) {
+            QTest::mouseClick(remove, Qt::LeftButton);
+            ASSERT_TRUE(toolbar->isConfirmingDelete());
+        }
+
+        browser_.store("Home " + shown.name());
+        browser_.layouts.showInMenu(LayoutChoice::template_(Layout::velkDUVO), false);
+        detail_->showing(*browser_.layouts.shown(shown.id()));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(toolbar.isNull()) << "made again, it would have dropped its open question";
+        EXPECT_EQ(remove != nullptr, toolbar->isConfirmingDelete());
+        EXPECT_FALSE(keyboard.isNull());
+    }
 }
 
 TEST_F(LayoutDetailTest, ADeviceInAWideFlatWindowIsDrawnTurned) {

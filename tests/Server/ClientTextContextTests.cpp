@@ -314,6 +314,10 @@ TEST(ClientTextContext, AClientThatReportsNoTextGetsInsertionsAtItsSelection) {
         context.insertText(kick);
         context.send(false);
         EXPECT_EQ(f.client.document(), peep + tot + kick);
+        EXPECT_EQ(f.client.pace().typed(), std::nullopt) << "a caret never read foresees no caret";
+        context.insertText(kick);
+        context.passBack();
+        EXPECT_EQ(f.client.pace().typed(), std::nullopt);
 
         // A deletion cannot be placed: alone it goes back to the client, with an insertion it is forgotten.
         context.deleteBackward();

@@ -9,7 +9,7 @@
 #include "Platform/Foundation/Text.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Server/FakeCaretPopup.hpp"
-#include "Server/KeyboardViewer.hpp"
+#include "Server/FakeViewer.hpp"
 #include "Server/KeystrokeHandler.hpp"
 #include "Server/LayoutSelection.hpp"
 #include "Server/NoUserWords.hpp"
@@ -46,6 +46,7 @@ public:
         return true;
     }
     [[nodiscard]] std::optional<CaretRectangle> caretRect() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<CaretRectangle> firstRect(Range) const override { return std::nullopt; }
     [[nodiscard]] bool isSecureInput() const override { return false; }
     void showMenu(InputMenu menu) override { menus.push_back(std::move(menu)); }
 
@@ -57,23 +58,8 @@ private:
     std::u16string text_;
 };
 
-class FakeViewer final : public KeyboardViewer {
-public:
-    void toggle() override { shown = !shown; }
-    [[nodiscard]] bool isShown() const override { return shown; }
-    void show(const KeystrokeHandler& handler) override { adopted.push_back(handler.selected().choice()); }
-    void showHeldModifiers(bool, ModifierFlags held) override { heldModifiers = held; }
-    void keyPressed(std::uint16_t keyCode, bool, const Keystroke&) override { keysPressed.push_back(keyCode); }
-    void releaseMouseHeldKey() override {}
-    void inputSourceMayHaveChanged() override {}
-
-    bool shown = false;
-    std::vector<LayoutChoice> adopted;
-    ModifierFlags heldModifiers = 0;
-    std::vector<std::uint16_t> keysPressed;
-};
-
 using testing::FakeCaretPopup;
+using testing::FakeViewer;
 using testing::NoUserWords;
 
 // Settings of the test's own with the declared defaults, corrections off.

@@ -4,14 +4,10 @@
 
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 #include "Core/Gestures/SwipeDownShiftRelease.hpp"
-#include "Core/Services/BundleResourceLoader.hpp"
 #include "Core/Settings/LayoutChoice.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Core/Suggestions/AutoCorrectionRevert.hpp"
 #include "Core/Suggestions/UnifiedAutocompleteProvider.hpp"
 #include "Core/Suggestions/UserDictionary.hpp"
-#include "Core/Typing/BackspaceUndo.hpp"
-#include "Core/Typing/PunctuationSpacing.hpp"
 #include "Keyboard/KeyboardState.hpp"
 #include "Platform/Foundation/SerialQueue.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -19,6 +15,7 @@
 #include "Server/KeystrokeHandler.hpp"
 #include "Server/NoUserWords.hpp"
 #include "Server/TestTextClient.hpp"
+#include "Server/TypingMemories.hpp"
 #include "support/GeneratedData.hpp"
 #include "support/MainQueueDriver.hpp"
 #include "support/TemporaryConfigHome.hpp"
@@ -44,19 +41,9 @@ const std::string the = "\U0001045E", typedAbout = "\U00010469\U0001045A\U000104
                   about = "\U00010469\U0001045A\U0001046C\U00010451";
 constexpr std::string_view secureInputNote = "Nothing suggested or corrected: secure input is on";
 
-bool triesAreGenerated() {
-    const BundleResourceLoader resources;
-    return resources.url("shavian-trie", "bin") && resources.url("latin-trie", "bin");
-}
-
+using testing::clearTypingMemories;
 using testing::NoUserWords;
-
-void clearTypingMemories() {
-    AutoCorrectionRevert::recordRejection({}, {});
-    AutoCorrectionRevert::reset();
-    PunctuationSpacing::resetState();
-    BackspaceUndo::resetState();
-}
+using testing::triesAreGenerated;
 
 std::size_t occurrences(std::string_view text, std::string_view of) {
     std::size_t count = 0;

@@ -58,6 +58,23 @@ inline std::optional<int> runToEnd(std::vector<std::string> arguments) {
     return WIFEXITED(*status) ? std::optional<int>(WEXITSTATUS(*status)) : std::nullopt;
 }
 
+// What a short program prints before it ends, or none when it fails. The main loop does not turn meanwhile.
+inline std::optional<std::string> outputOf(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    gchar* out = nullptr;
+    gint status = 0;
+    if (!g_spawn_sync(nullptr, argv.data(), nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL),
+                      nullptr, nullptr, &out, nullptr, &status, nullptr)) {
+        return std::nullopt;
+    }
+    std::string printed = out ? out : "";
+    g_free(out);
+    if (!g_spawn_check_wait_status(status, nullptr)) return std::nullopt;
+    return printed;
+}
+
 inline bool onPath(const std::string& program) {
     gchar* found = g_find_program_in_path(program.c_str());
     g_free(found);
