@@ -3,7 +3,6 @@
 // destroyed before what it uses.
 #pragma once
 
-#include "App/CaretPopupWindow.hpp"
 #include "App/KeyboardViewerModel.hpp"
 #include "App/KeyboardViewerStandIn.hpp"
 #include "Platform/Desktop/IBusInputMethodServer.hpp"
@@ -11,6 +10,7 @@
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Server/InputController.hpp"
+#include "Windows/CaretPopupWindow.hpp"
 #include "Windows/WindowPage.hpp"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "App/WordPopup.hpp"
+#include "Windows/WordPopup.hpp"
 
 #include <algorithm>
 #include <utility>
