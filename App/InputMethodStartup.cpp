@@ -1,13 +1,16 @@
 #include "App/InputMethodStartup.hpp"
 
 #include "App/OnCurrentRunLoop.hpp"
+#include "App/RunningApp.hpp"
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 #include "Core/Services/DefaultLogger.hpp"
 #include "Core/Services/VelkFonts.hpp"
 #include "Core/Settings/PreferenceDefaults.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Editor/LayoutLibraryModel.hpp"
 #include "Keyboard/KeyboardState.hpp"
 #include "Platform/Desktop/MouseWatch.hpp"
+#include "Platform/Desktop/VirtualKeyCode.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/PropertyList.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -16,7 +19,15 @@
 #include "Server/SpellCheckerUserDictionary.hpp"
 #include "Server/SystemSpellChecker.hpp"
 #include "Server/WordSuggestions.hpp"
+#include "Windows/CustomLayoutWindow.hpp"
 #include "Windows/KeyboardViewerPanel.hpp"
+#include "Windows/LayoutLibraryWindow.hpp"
+#include "Windows/LayoutShare.hpp"
+#include "Windows/PlaceholderPage.hpp"
+#include "Windows/SharingServiceMenu.hpp"
+#include "Windows/SheetFileDialogs.hpp"
+#include "Windows/TemporaryActivation.hpp"
+#include "Windows/VelkKeysWindow.hpp"
 
 #include <exception>
 #include <utility>
@@ -92,16 +103,16 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
             // Where the desktop does not tell, the last key event's modifiers are the best guess.
             return shared_ ? shared_->modifiers : 0;
         });
+    buildWindows(defaults);
 
-    shared_ = std::unique_ptr<InputController::Shared>(new InputController::Shared{
-        .layouts = *layouts_,
-        .suggestions = *suggestions_,
-        .viewer = *viewer_,
-        .defaults = defaults,
-        .showSettings =
-            [] { DefaultLogger("Settings").warning("Settings were asked for; the window is not built yet"); },
-        .welcomeInputMethodActivated = {},
-        .timers = onCurrentRunLoop});
+    shared_ = std::unique_ptr<InputController::Shared>(
+        new InputController::Shared{.layouts = *layouts_,
+                                    .suggestions = *suggestions_,
+                                    .viewer = *viewer_,
+                                    .defaults = defaults,
+                                    .showSettings = [this] { window_->open(VelkKeysWindow::Tab::settings); },
+                                    .welcomeInputMethodActivated = {},
+                                    .timers = onCurrentRunLoop});
     customLayoutChanges_ = InputController::followCustomLayoutChanges(*shared_);
 
     try {
@@ -119,6 +130,49 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
         throw Stop("Could not start the input method server " + std::string(componentName));
     }
     viewer_->followSelectedInputSource();
+}
+
+void InputMethodStartup::buildWindows(UserDefaults& defaults) {
+    NotificationCenter& notifications = NotificationCenter::defaultCenter();
+    window_ = std::make_unique<VelkKeysWindow>(presenter_);
+    runningApp_ = std::make_unique<RunningApp>(notifications);
+    activation_ = std::make_unique<TemporaryActivation>(*runningApp_, notifications, onCurrentRunLoop);
+    layoutShare_ = std::make_unique<LayoutShare>(
+        *runningApp_, *activation_, notifications, [] { return std::make_unique<SharingServiceMenu>(); },
+        SharingService::ofThisDesktop());
+    CustomLayoutWindow::MakeFileDialogs makeFileDialogs = [this](UtilityPanel& panel) {
+        return std::make_unique<SheetFileDialogs>(panel, *layoutShare_);
+    };
+    layoutLibrary_ = std::make_unique<LayoutLibraryModel>(
+        CustomLayoutLibrary(CustomLayoutLibrary::sharedDirectory(), defaults), LayoutSaving::eachChange);
+    // The glyph fields of the editor take keys past the input method only while it is this one, and type
+    // what the layout being typed with gives each key.
+    GlyphKeyTranslation typing{.isVelkKeysSelected = [this] { return shared_ && shared_->active != nullptr; },
+                               .face = [this](const GlyphKeyTranslation::KeyDown& key) -> std::optional<std::string> {
+                                   const std::optional<std::uint16_t> keyCode =
+                                       VirtualKeyCode::ofEvdevCode(key.evdevCode, false);
+                                   if (!keyCode) return std::nullopt;
+                                   return layouts_->keystrokes().face(*keyCode, false, key.modifiers);
+                               }};
+    customLayoutWindow_ =
+        std::make_unique<CustomLayoutWindow>(*layoutLibrary_, *window_, makeFileDialogs, std::move(typing));
+    layoutLibraryWindow_ =
+        std::make_unique<LayoutLibraryWindow>(*layoutLibrary_, *customLayoutWindow_, *window_, makeFileDialogs);
+    settingsPage_ = placeholderPage("Settings");
+    aboutPage_ = placeholderPage("About");
+    window_->setTabs(
+        {{VelkKeysWindow::Tab::settings, [this] { window_->show(settingsPage_, VelkKeysWindow::Tab::settings); }},
+         {VelkKeysWindow::Tab::layouts, [this] { layoutLibraryWindow_->open(); }},
+         {VelkKeysWindow::Tab::about, [this] { window_->show(aboutPage_, VelkKeysWindow::Tab::about); }}});
+    // The utility window took the focus when the user opened it; closed, it hands the focus back to the
+    // application typed into, unless a temporary activation is doing that.
+    panelHides_ = notifications.addObserver(
+        std::string(UtilityPanel::didHideNotification), [this](const Notification& notification) {
+            if (UtilityPanel::panelOf(notification) == &window_->panel() &&
+                std::holds_alternative<TemporaryActivation::Never>(activation_->state()) && runningApp_->isActive()) {
+                runningApp_->returnFocus();
+            }
+        });
 }
 
 InputMethodStartup::~InputMethodStartup() = default;

@@ -3,15 +3,16 @@
 // destroyed before what it uses.
 #pragma once
 
-#include "App/CaretPopupWindow.hpp"
 #include "Platform/Desktop/HeldModifierKeys.hpp"
 #include "Platform/Desktop/IBusInputMethodServer.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Server/InputController.hpp"
+#include "Windows/CaretPopupWindow.hpp"
 #include "Windows/KeyboardViewerModel.hpp"
 #include "Windows/OnScreenKeyboardViewer.hpp"
+#include "Windows/WindowPage.hpp"
 
 #include <functional>
 #include <memory>
@@ -19,9 +20,17 @@
 
 namespace velk {
 
+class CustomLayoutWindow;
 class KeyboardState;
+class LayoutLibraryModel;
+class LayoutLibraryWindow;
 class LayoutSelection;
+class LayoutShare;
+class RunningApp;
 class SpellCheckerUserDictionary;
+class TemporaryActivation;
+class UserDefaults;
+class VelkKeysWindow;
 class WordSuggestions;
 
 // Made on the main thread once a QApplication runs on the GLib main loop.
@@ -45,6 +54,9 @@ public:
     ~InputMethodStartup();
 
 private:
+    // The utility window with its pages, and what they share and activate through.
+    void buildWindows(UserDefaults& defaults);
+
     std::unique_ptr<LayoutSelection> layouts_;
     std::shared_ptr<SpellCheckerUserDictionary> userDictionary_;
     std::shared_ptr<KeyboardState> keyboardState_;
@@ -55,6 +67,18 @@ private:
     // None where the desktop does not tell (not on X11).
     std::unique_ptr<HeldModifierKeys> heldModifierKeys_;
     std::unique_ptr<OnScreenKeyboardViewer> viewer_;
+    std::unique_ptr<RunningApp> runningApp_;
+    std::unique_ptr<TemporaryActivation> activation_;
+    std::unique_ptr<LayoutShare> layoutShare_;
+    std::unique_ptr<LayoutLibraryModel> layoutLibrary_;
+    std::unique_ptr<CustomLayoutWindow> customLayoutWindow_;
+    std::unique_ptr<LayoutLibraryWindow> layoutLibraryWindow_;
+    // The Settings and About tabs' pages until those pages exist.
+    WindowPage settingsPage_;
+    WindowPage aboutPage_;
+    // Made first and gone first: the pages' views, which it may still hold, use the page windows' state.
+    std::unique_ptr<VelkKeysWindow> window_;
+    ObserverToken panelHides_;
     std::unique_ptr<InputController::Shared> shared_;
     ObserverToken customLayoutChanges_;
     std::unique_ptr<IBusInputMethodServer> server_;

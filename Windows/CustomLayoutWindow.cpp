@@ -33,7 +33,7 @@ const WindowPage& CustomLayoutWindow::page() {
 
 bool CustomLayoutWindow::isShowing() { return window_.isShowing(page()); }
 
-void CustomLayoutWindow::edit(const std::string& name) {
+void CustomLayoutWindow::edit(std::string name) {
     model_.refresh();
     if (!isShowing()) {
         edited_->startNewOpening();

@@ -37,8 +37,9 @@ public:
     [[nodiscard]] bool isShowing();
 
     // Shows the stored layout of that name in the editor, under the Layouts tab. Opened from another page,
-    // the editor starts afresh even on the layout it showed last.
-    void edit(const std::string& name);
+    // the editor starts afresh even on the layout it showed last. The name is a copy: the library is read
+    // again on the way, which replaces the entries a caller may have taken it from.
+    void edit(std::string name);
 
 private:
     void follow(const Notification& notification);

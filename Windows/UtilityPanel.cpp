@@ -86,6 +86,8 @@ void UtilityPanel::place(const WindowPage& page, const std::function<void()>& re
     const QSize contentSize = size() - QSize(0, barsHeight());
     if (content_ != content) {
         if (content_) {
+            // The page out of the panel fits it no more.
+            content_->didLayOut = [](QSize) {};
             content_->hide();
             content_->setParent(nullptr);
         }

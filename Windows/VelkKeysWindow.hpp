@@ -41,7 +41,6 @@ public:
     void show(const WindowPage& page, std::optional<Tab> under) { pages_.show(page, under); }
     // Runs the tab's action; a tab without one stops the program.
     void open(Tab tab) { pages_.open(tab); }
-    [[nodiscard]] const std::optional<WindowPage>& page() const { return pages_.page(); }
     // The panel is on screen with this page in it.
     [[nodiscard]] bool isShowing(const WindowPage& page) const;
 

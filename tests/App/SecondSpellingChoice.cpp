@@ -1,6 +1,6 @@
 #include "SecondSpellingChoice.hpp"
 
-#include "App/SpellingChoices.hpp"
+#include "Windows/SpellingChoices.hpp"
 #include "support/OffscreenApplication.hpp"
 
 #include <QAbstractButton>

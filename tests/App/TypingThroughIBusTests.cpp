@@ -269,11 +269,10 @@ public:
         focus();
     }
     [[nodiscard]] const std::string& window() const { return window_; }
+    void focus() const { EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0); }
     void close() { program_.reset(); }
 
 private:
-    void focus() const { EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0); }
-
     std::filesystem::path file_;
     std::unique_ptr<testing::ChildProgram> program_;
     std::string window_;
@@ -327,6 +326,14 @@ std::optional<std::string> shownWindowOf(pid_t pid, int milliseconds) {
 }
 
 std::string focusedWindow() { return outputOf({"xdotool", "getwindowfocus"}).value_or("none\n"); }
+
+// The process's shown window of that title; none when there is none.
+std::optional<std::string> shownWindowNamed(pid_t pid, const std::string& title) {
+    const std::optional<std::string> found =
+        outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
+    if (!found || found->empty()) return std::nullopt;
+    return found->substr(0, found->find('\n'));
+}
 
 void click(int x, int y) {
     EXPECT_EQ(runToEnd({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}), 0);
@@ -449,6 +456,31 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         entry->type({"q", "l"});
         EXPECT_SHOWS(*entry, "𐑸");
         EXPECT_EQ(engines(), std::vector<pid_t>{engine}) << "the engine did not survive its client";
+
+        // "Settings…" opens the utility window on its Settings tab. Typing into the application goes on while
+        // the window is open and after Ctrl+W has closed it, the keys going through the same process.
+        // With the viewer hidden: while the viewer panel shows, Ctrl+W does not yet reach the utility window's
+        // shortcut under Xvfb without a window manager.
+        panel.choose("viewer");
+        EXPECT_TRUE(runUntil([&] { return !shownWindowNamed(engine, "Velk Keys"); }, 5000)) << "the viewer stays";
+        panel.choose("settings");
+        std::optional<std::string> settings;
+        EXPECT_TRUE(runUntil([&] { return (settings = shownWindowNamed(engine, "Settings")).has_value(); }, 5000))
+            << "no Settings window";
+        const auto typesAgain = [&](const std::string& expected) {
+            entry->focus();
+            EXPECT_TRUE(runUntil([&] { return panel.servesFocused(); }, 5000)) << "the engine does not serve the field";
+            entry->type({"q", "l"});
+            EXPECT_SHOWS(*entry, expected);
+        };
+        typesAgain("𐑸𐑸");
+        if (settings) {
+            EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", *settings}), 0);
+            EXPECT_EQ(runToEnd({"xdotool", "key", "ctrl+w"}), 0);
+            EXPECT_TRUE(runUntil([&] { return !shownWindowNamed(engine, "Settings"); }, 5000))
+                << "Ctrl+W left the window open";
+        }
+        typesAgain("𐑸𐑸𐑸");
         entry.reset();
 
         daemon.stop();

@@ -123,6 +123,17 @@ TEST(UtilityPanel, ALayoutPassAtTheFittedSizeLeavesTheFrameWhereTheUserPutIt) {
     EXPECT_EQ(rig.panel.frameGeometry(), frame);
 }
 
+TEST(UtilityPanel, APageTurnedFromFitsThePanelNoMore) {
+    Rig rig;
+    SizedPage& first = rig.place({400, 300});
+    const WindowPage left = rig.page;
+    rig.place({500, 350});
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    first.resizeTo({700, 600});
+    testing::waitForMoves();
+    EXPECT_EQ(rig.panel.size(), QSize(500, 350));
+}
+
 TEST(UtilityPanel, OnlyAPageWithAMinimumSizeMakesThePanelResizable) {
     Rig rig;
     rig.place({400, 300});

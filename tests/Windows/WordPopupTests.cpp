@@ -1,8 +1,8 @@
-#include "App/WordPopup.hpp"
+#include "Windows/WordPopup.hpp"
 
-#include "App/SpellingChoices.hpp"
-#include "App/TakeBackButton.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"
+#include "Windows/SpellingChoices.hpp"
+#include "Windows/TakeBackButton.hpp"
 #include "support/OffscreenApplication.hpp"
 #include "support/OtherClient.hpp"
 #include "support/ProcessEventsUntil.hpp"

@@ -1,8 +1,8 @@
-#include "App/SpellingChoices.hpp"
+#include "Windows/SpellingChoices.hpp"
 
-#include "App/WordPopupStyle.hpp"
 #include "KeyboardViews/SuggestionButton.hpp"
 #include "KeyboardViews/TessalineFont.hpp"
+#include "Windows/WordPopupStyle.hpp"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>

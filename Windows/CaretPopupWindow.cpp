@@ -1,7 +1,7 @@
-#include "App/CaretPopupWindow.hpp"
+#include "Windows/CaretPopupWindow.hpp"
 
-#include "App/SpellingChoices.hpp"
-#include "App/TakeBackButton.hpp"
+#include "Windows/SpellingChoices.hpp"
+#include "Windows/TakeBackButton.hpp"
 
 #include <cmath>
 #include <memory>

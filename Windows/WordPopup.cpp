@@ -1,4 +1,7 @@
-#include "App/WordPopup.hpp"
+#include "Windows/WordPopup.hpp"
+
+#include "Windows/ClickableHostingView.hpp"
+#include "Windows/NonActivatingPanel.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -39,16 +42,10 @@ QRect WordPopup::placement(const QRect& anchor, QSize size, const QRect& visible
 
 QWidget& WordPopup::panel() {
     if (!panel_) {
-        panel_ = std::make_unique<QWidget>(
-            nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        panel_ = std::make_unique<NonActivatingPanel>(NonActivatingPanel::Style::bare);
         panel_->setObjectName("wordPopup");
-        panel_->setFocusPolicy(Qt::NoFocus);
-        panel_->setAttribute(Qt::WA_ShowWithoutActivating);
-        panel_->setAttribute(Qt::WA_X11DoNotAcceptFocus);
         // The content draws its own rounded ground; the corners outside it stay clear.
         panel_->setAttribute(Qt::WA_TranslucentBackground);
-        // The application typed into is the active one, so tooltips must not wait for ours to be.
-        panel_->setAttribute(Qt::WA_AlwaysShowToolTips);
     }
     return *panel_;
 }
@@ -71,12 +68,11 @@ bool WordPopup::show(std::unique_ptr<QWidget> content, const QRect& anchor, Alig
         content_->hide();
         content_->deleteLater();
     }
-    content->setParent(&window);
-    content->setFocusPolicy(Qt::NoFocus);
-    const QSize size = content->sizeHint();
-    content->setGeometry(0, 0, size.width(), size.height());
-    content->show();
-    content_ = content.release();
+    auto* hosting = new ClickableHostingView(std::move(content), &window);
+    const QSize size = hosting->sizeHint();
+    hosting->setGeometry(0, 0, size.width(), size.height());
+    hosting->show();
+    content_ = hosting;
 
     presenter_.setFrame(placement(anchor, size, *visibleFrame, alignment), window, false);
     presenter_.orderFrontRegardless(window);

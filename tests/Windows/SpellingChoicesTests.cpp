@@ -1,4 +1,4 @@
-#include "App/SpellingChoices.hpp"
+#include "Windows/SpellingChoices.hpp"
 
 #include "KeyboardViews/SuggestionButton.hpp"
 #include "support/OffscreenApplication.hpp"

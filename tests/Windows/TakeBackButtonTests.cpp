@@ -1,4 +1,4 @@
-#include "App/TakeBackButton.hpp"
+#include "Windows/TakeBackButton.hpp"
 
 #include "support/OffscreenApplication.hpp"
 

@@ -1,4 +1,4 @@
-#include "App/WordPopupStyle.hpp"
+#include "Windows/WordPopupStyle.hpp"
 
 #include <QPainter>
 #include <QPainterPath>

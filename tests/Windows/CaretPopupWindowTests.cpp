@@ -1,8 +1,8 @@
-#include "App/CaretPopupWindow.hpp"
+#include "Windows/CaretPopupWindow.hpp"
 
-#include "App/SpellingChoices.hpp"
-#include "App/TakeBackButton.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"
+#include "Windows/SpellingChoices.hpp"
+#include "Windows/TakeBackButton.hpp"
 #include "support/OffscreenApplication.hpp"
 
 #include <gtest/gtest.h>

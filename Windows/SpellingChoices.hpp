@@ -14,6 +14,8 @@ class QAbstractButton;
 namespace velk {
 
 class SpellingChoices : public QWidget {
+    Q_OBJECT
+
 public:
     using Choose = std::function<void(const AutocompleteSuggestion&)>;
 

@@ -1,8 +1,8 @@
-#include "App/TakeBackButton.hpp"
+#include "Windows/TakeBackButton.hpp"
 
-#include "App/WordPopupStyle.hpp"
 #include "KeyboardViews/SymbolImage.hpp"
 #include "KeyboardViews/TessalineFont.hpp"
+#include "Windows/WordPopupStyle.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>

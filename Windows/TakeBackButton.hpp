@@ -10,6 +10,8 @@
 namespace velk {
 
 class TakeBackButton : public QAbstractButton {
+    Q_OBJECT
+
 public:
     static constexpr const char* help = "Put back what you typed";
 

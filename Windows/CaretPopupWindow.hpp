@@ -2,8 +2,8 @@
 // in the one word popup window, by the rectangle the client reports.
 #pragma once
 
-#include "App/WordPopup.hpp"
 #include "Server/CaretPopup.hpp"
+#include "Windows/WordPopup.hpp"
 
 #include <QRect>
 
