@@ -67,7 +67,8 @@ struct TrieBuildMeasurement {
     }
 
     void log(bool landed) const {
-        static const Log trieLoad(logSubsystem, "TrieLoad");
+        // Never destroyed: the load queue's thread may still log a build as the process exits.
+        static const Log& trieLoad = *new Log(logSubsystem, "TrieLoad");
         char line[256];
         std::snprintf(line, sizeof line,
                       "%s (%s) trie waited %" PRIu64 " ms, built in %" PRIu64 " ms, %s; footprint %.*f → %.*f MB",
