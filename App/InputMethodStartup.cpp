@@ -20,6 +20,7 @@
 #include "Server/SystemSpellChecker.hpp"
 #include "Server/WordSuggestions.hpp"
 #include "Windows/CustomLayoutWindow.hpp"
+#include "Windows/KeyboardViewerPanel.hpp"
 #include "Windows/LayoutLibraryWindow.hpp"
 #include "Windows/LayoutShare.hpp"
 #include "Windows/PlaceholderPage.hpp"
@@ -89,7 +90,19 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
         presenter_, [](std::function<void()> handler) { return watchMouseInOtherApps(std::move(handler)); });
     suggestions_ = std::make_unique<WordSuggestions>(keystrokes, keyboardState_, *popup_, defaults, onCurrentRunLoop,
                                                      MonotonicClock::now, isSecureInputOn);
-    viewer_ = std::make_unique<KeyboardViewerStandIn>(*viewerModel_);
+    heldModifierKeys_ = HeldModifierKeys::ofApplication();
+    viewer_ = std::make_unique<OnScreenKeyboardViewer>(
+        *viewerModel_, *suggestions_, defaults,
+        [this, &defaults](OnScreenKeyboardViewer& viewer) {
+            return std::make_unique<KeyboardViewerPanel>(viewer, defaults, presenter_);
+        },
+        // IBus runs this engine in a context only while it is the one selected there.
+        [this] { return shared_ && shared_->active != nullptr; }, onCurrentRunLoop,
+        [this]() -> ModifierFlags {
+            if (heldModifierKeys_) return heldModifierKeys_->held();
+            // Where the desktop does not tell, the last key event's modifiers are the best guess.
+            return shared_ ? shared_->modifiers : 0;
+        });
     buildWindows(defaults);
 
     shared_ = std::unique_ptr<InputController::Shared>(
@@ -116,6 +129,7 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
         DefaultLogger("Server").error(error.what());
         throw Stop("Could not start the input method server " + std::string(componentName));
     }
+    viewer_->followSelectedInputSource();
 }
 
 void InputMethodStartup::buildWindows(UserDefaults& defaults) {

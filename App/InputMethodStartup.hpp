@@ -3,14 +3,15 @@
 // destroyed before what it uses.
 #pragma once
 
-#include "App/KeyboardViewerModel.hpp"
-#include "App/KeyboardViewerStandIn.hpp"
+#include "Platform/Desktop/HeldModifierKeys.hpp"
 #include "Platform/Desktop/IBusInputMethodServer.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Server/InputController.hpp"
 #include "Windows/CaretPopupWindow.hpp"
+#include "Windows/KeyboardViewerModel.hpp"
+#include "Windows/OnScreenKeyboardViewer.hpp"
 #include "Windows/WindowPage.hpp"
 
 #include <functional>
@@ -63,7 +64,9 @@ private:
     ScreenPresenter presenter_;
     std::unique_ptr<CaretPopupWindow> popup_;
     std::unique_ptr<WordSuggestions> suggestions_;
-    std::unique_ptr<KeyboardViewerStandIn> viewer_;
+    // None where the desktop does not tell (not on X11).
+    std::unique_ptr<HeldModifierKeys> heldModifierKeys_;
+    std::unique_ptr<OnScreenKeyboardViewer> viewer_;
     std::unique_ptr<RunningApp> runningApp_;
     std::unique_ptr<TemporaryActivation> activation_;
     std::unique_ptr<LayoutShare> layoutShare_;

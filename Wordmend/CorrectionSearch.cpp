@@ -10,8 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <queue>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,8 +26,8 @@ namespace {
 // Walks the typed word from the root and from below the marker prefixes, all into one dictionary.
 LandingCosts walkFromSeeds(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
                            const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
-                           const CharacterNeighbors& reachableLigatures) {
-    const CorrectionWalk walk(trie, typed, editBudget, matcher, adjacencyNeighbors, reachableLigatures);
+                           const CharacterNeighbors& reachableLigatures, const WordAdmission* admission = nullptr) {
+    const CorrectionWalk walk(trie, typed, editBudget, matcher, adjacencyNeighbors, reachableLigatures, admission);
     LandingCosts landings;
     walk.walk(0, Landing{}, EditCost{}, landings);
     for (const AutocompleteTrie::Reached& seed : trie.dotPrefixSkipSeeds()) {
@@ -86,22 +90,35 @@ const SpellingCorrection* keep(std::unordered_map<std::string, SpellingCorrectio
 }
 
 // The entries of the words with the highest scores so far, at most as many as are needed. An entry's score
-// only rises, and a word outside them can join only by passing the lowest.
+// only rises, and a word outside them can join only by passing the lowest, which is kept at hand since every
+// candidate asks for it.
 class LeadingWords {
 public:
-    explicit LeadingWords(std::size_t needed) : needed_(needed) {}
+    // Room is made for the words needed, or for every candidate when there are fewer.
+    LeadingWords(std::size_t needed, std::size_t candidates) : needed_(needed) {
+        members_.reserve(std::min(needed, candidates));
+    }
 
     void consider(const SpellingCorrection& entry) {
-        if (std::ranges::find(leaders_, &entry) != leaders_.end()) {
+        if (members_.contains(&entry)) {
+            if (&entry == leaders_[lowest_]) {
+                findLowest();
+            }
             return;
         }
         if (leaders_.size() < needed_) {
+            members_.insert(&entry);
             leaders_.push_back(&entry);
+            if (leaders_.size() == 1 || entry.score < leaders_[lowest_]->score) {
+                lowest_ = leaders_.size() - 1;
+            }
             return;
         }
-        const auto lowest = lowestLeader();
-        if (entry.score > (*lowest)->score) {
-            *lowest = &entry;
+        if (entry.score > leaders_[lowest_]->score) {
+            members_.erase(leaders_[lowest_]);
+            members_.insert(&entry);
+            leaders_[lowest_] = &entry;
+            findLowest();
         }
     }
 
@@ -111,19 +128,20 @@ public:
         if (leaders_.size() < needed_) {
             return std::nullopt;
         }
-        return (*lowestLeader())->score;
+        return leaders_[lowest_]->score;
     }
 
 private:
-    [[nodiscard]] std::vector<const SpellingCorrection*>::iterator lowestLeader() {
-        return std::ranges::min_element(leaders_, {}, &SpellingCorrection::score);
-    }
-    [[nodiscard]] std::vector<const SpellingCorrection*>::const_iterator lowestLeader() const {
-        return std::ranges::min_element(leaders_, {}, &SpellingCorrection::score);
+    // The first of the lowest, as a search through the leaders in order finds it.
+    void findLowest() {
+        lowest_ = static_cast<std::size_t>(std::ranges::min_element(leaders_, {}, &SpellingCorrection::score) -
+                                           leaders_.begin());
     }
 
     std::size_t needed_;
     std::vector<const SpellingCorrection*> leaders_;
+    std::unordered_set<const SpellingCorrection*> members_;
+    std::size_t lowest_ = 0;
 };
 
 }  // namespace
@@ -134,7 +152,7 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
     const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
     const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach,
-    std::optional<std::size_t> needed, const ContextCeiling& contextCeiling) const {
+    std::optional<std::size_t> needed, const ContextCeiling& contextCeiling, const WordAdmission* admission) const {
     if (!trie_.isBuilt() || word.empty()) {
         return {};
     }
@@ -142,9 +160,16 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     const TypedCharacters typed = TypedCharacters::prepare(folded);
     const int typedCount = static_cast<int>(typed.size());
     const LandingCosts landings = walkFromSeeds(trie_, typed, SpellingTuning::editBudget(typedCount), matcherFor(rules),
-                                                adjacencyNeighbors, reachableLigatures);
+                                                adjacencyNeighbors, reachableLigatures, admission);
 
-    LandingCosts candidates = wordCandidates(landings, reach);
+    const LengthPenalty lengthPenalty = [&](const std::string& candidate) {
+        return SpellingTuning::lengthPenalty(SpellingCorrection::extraCompletionCharacters(candidate, typedCount),
+                                             lengthPenaltyExponent);
+    };
+    // Words can be left out by their scores only where no context lifts one and longer words pay more.
+    const bool scoresAlone = !contextMultiplier && lengthPenaltyExponent >= 0.0;
+    LandingCosts candidates =
+        wordCandidates(landings, reach, admission, scoresAlone ? needed : std::nullopt, &lengthPenalty);
     RankedCorrections result;
     result.isValidWord = someSlipFreeCandidate(candidates, folded);
     if (reach == WalkReach::correcting) {
@@ -175,10 +200,6 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
         }
     }
 
-    const LengthPenalty lengthPenalty = [&](const std::string& candidate) {
-        return SpellingTuning::lengthPenalty(SpellingCorrection::extraCompletionCharacters(candidate, typedCount),
-                                             lengthPenaltyExponent);
-    };
     result.corrections =
         rank(candidates, userWordCompletions, lengthPenalty, contextMultiplier, needed, contextCeiling);
     if (const std::optional<char32_t> style = AutocompleteTrie::apostropheStyle(word)) {
@@ -189,11 +210,49 @@ CorrectionSearch::RankedCorrections CorrectionSearch::rankedCorrections(
     return result;
 }
 
-LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, WalkReach reach) const {
+LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, WalkReach reach,
+                                              const WordAdmission* admission, std::optional<std::size_t> needed,
+                                              const LengthPenalty* lengthPenalty) const {
     LandingCosts candidates;
+    const bool hasCeilings = admission != nullptr && admission->ceilingBelow;
+    const bool bounds = hasCeilings && needed && *needed > 0 && lengthPenalty != nullptr;
+    // The scores of the best words found so far, lowest on top, at most as many as are needed. Each is the
+    // word of a node of its own, and a word only gains from a better cost found later, so once as many are
+    // found as needed, no word scoring below the lowest can be among the first needed.
+    std::priority_queue<double, std::vector<double>, std::greater<>> leading;
+    const auto record = [&](const EditCost& cost, const Landing& word) {
+        if (admission != nullptr && !admission->admits(word)) {
+            return;
+        }
+        const std::size_t known = candidates.size();
+        cost.recordAsBest(candidates, word);
+        if (bounds && candidates.size() > known && !word.mount && word.completedPrefix.empty() &&
+            word.committedPartCount == 0) {
+            const double score =
+                CorrectionWalk::wordLogFrequency(trie_, word) - cost.weight - (*lengthPenalty)(word.spelledWord);
+            if (!std::isnan(score)) {
+                leading.push(score);
+                if (leading.size() > *needed) {
+                    leading.pop();
+                }
+            }
+        }
+    };
+    // Whether a word at or below the node, completed at the cost, could be recorded and be among those needed.
+    const auto mayHoldWords = [&](const Landing& node, const EditCost& cost) {
+        if (!hasCeilings || !node.completedPrefix.empty()) {
+            return true;
+        }
+        const double ceiling = admission->ceilingBelow(node.nodeIndex);
+        if (ceiling == -std::numeric_limits<double>::infinity()) {
+            return false;
+        }
+        return !bounds || leading.size() < *needed ||
+               !(ceiling - cost.weight - (*lengthPenalty)(node.spelledWord) < leading.top());
+    };
     for (const auto& [landing, cost] : landings) {
         if (trie_.node(landing.nodeIndex).isWord) {
-            cost.recordAsBest(candidates, landing);
+            record(cost, landing);
         }
         if (landing.mount) {
             continue;
@@ -214,10 +273,13 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
                     }
                     completed.nodeIndex = child;
                     completed.spelledWord += TrieAlphabet::characterUTF8(trie_.node(child).code);
-                    if (trie_.node(child).isWord) {
-                        completionCost.recordAsBest(candidates, completed);
+                    // The penalty only grows with the length, so below a node no word pays less than its own.
+                    if (mayHoldWords(completed, completionCost)) {
+                        if (trie_.node(child).isWord) {
+                            record(completionCost, completed);
+                        }
+                        self(self);
                     }
-                    self(self);
                     completed.spelledWord.resize(spelledSize);
                 }
                 completed.nodeIndex = node;
@@ -234,7 +296,7 @@ LandingCosts CorrectionSearch::wordCandidates(const LandingCosts& landings, Walk
             completed.nodeIndex = completion;
             completed.spelledWord.assign(landing.spelledWord);
             trie_.appendPath(completion, landing.nodeIndex, completed.spelledWord);
-            completionCost.recordAsBest(candidates, completed);
+            record(completionCost, completed);
         }
     }
     return candidates;
@@ -251,10 +313,10 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         fatal("A built word trie has no total word frequency");
     }
     const double logTotal = std::log(static_cast<double>(*total));
-    // A score is its bound less a length penalty, never negative (or NaN, which ranks nothing), plus at most
-    // the logarithm of the context's ceiling; so when only the first few are needed and no context can raise
-    // a score without limit, candidates are scored from the highest bound down, and once a lifted bound falls
-    // below the lowest of the needed best words no later one can rank.
+    // A score is its bound, the score without context, plus at most the logarithm of the context's ceiling;
+    // so when only the first few are needed and no context can raise a score without limit, candidates are
+    // scored from the highest bound down, and once a lifted bound falls below the lowest of the needed best
+    // words no later one can rank.
     struct Bounded {
         double bound;
         const std::pair<const Landing, EditCost>* candidate;
@@ -270,23 +332,32 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
         if (landing.committedPartCount > 0) {
             logFrequency += landing.committedLogFrequencySum - landing.committedPartCount * logTotal;
         }
-        bounded.push_back({logFrequency - cost.weight, &candidate});
+        // A word of one part is its spelled word: its text need not be put together for the penalty.
+        const double penalty =
+            landing.completedPrefix.empty() ? lengthPenalty(landing.spelledWord) : lengthPenalty(landing.text());
+        bounded.push_back({logFrequency - cost.weight - penalty, &candidate});
     }
     const bool pruning = needed && *needed > 0 && (!contextMultiplier || contextCeiling);
     const double lift = contextMultiplier && contextCeiling ? std::log(std::max(*contextCeiling, 1.0)) : 0.0;
+    // Pruning takes the highest bound next, NaN bounds before all: they are never passed over. Mostly only the
+    // first few are taken, so the bounds are kept as a heap rather than sorted.
+    const auto behind = [](const Bounded& lhs, const Bounded& rhs) {
+        return std::isnan(lhs.bound) != std::isnan(rhs.bound) ? std::isnan(rhs.bound) : lhs.bound < rhs.bound;
+    };
     if (pruning) {
-        // NaN bounds first: they are never passed over.
-        std::ranges::sort(bounded, [](const Bounded& lhs, const Bounded& rhs) {
-            return std::isnan(lhs.bound) != std::isnan(rhs.bound) ? std::isnan(lhs.bound) : lhs.bound > rhs.bound;
-        });
+        std::ranges::make_heap(bounded, behind);
     }
     std::unordered_map<std::string, SpellingCorrection> results;
     if (!pruning) {
         // Every candidate is kept then, nearly all under words of their own: the table never grows mid-way.
         results.reserve(bounded.size() + userWordCompletions.size());
     }
-    LeadingWords leaders(pruning ? *needed : 0);
-    for (const auto& [bound, candidate] : bounded) {
+    LeadingWords leaders(pruning ? *needed : 0, bounded.size());
+    for (auto unranked = bounded.end(); unranked != bounded.begin(); --unranked) {
+        if (pruning) {
+            std::pop_heap(bounded.begin(), unranked, behind);
+        }
+        const auto& [bound, candidate] = *std::prev(unranked);
         const auto& [landing, cost] = *candidate;
         if (pruning) {
             if (const std::optional<double> floor = leaders.floor(); floor && bound + lift < *floor) {
@@ -294,7 +365,7 @@ std::vector<SpellingCorrection> CorrectionSearch::rank(const LandingCosts& candi
             }
         }
         std::string word = landing.text();
-        double score = bound - lengthPenalty(word);
+        double score = bound;
         if (contextMultiplier && cost.editCount == 0) {
             // Only a positive finite factor counts, so that no score becomes NaN or infinite.
             const double factor = contextMultiplier(word);
@@ -383,9 +454,11 @@ bool CorrectionSearch::someSlipFreeCandidate(const LandingCosts& candidates, std
 CorrectionSearch::Listing CorrectionSearch::listing(std::string_view word,
                                                     std::span<const SpellingCorrectionRule> rules,
                                                     double lengthPenaltyExponent,
-                                                    const CharacterNeighbors& reachableLigatures) const {
-    RankedCorrections ranked =
-        rankedCorrections(word, rules, lengthPenaltyExponent, {}, reachableLigatures, {}, {}, WalkReach::enumerating);
+                                                    const CharacterNeighbors& reachableLigatures,
+                                                    std::optional<std::size_t> needed,
+                                                    const WordAdmission* admission) const {
+    RankedCorrections ranked = rankedCorrections(word, rules, lengthPenaltyExponent, {}, reachableLigatures, {}, {},
+                                                 WalkReach::enumerating, needed, std::nullopt, admission);
     return {std::move(ranked.corrections), std::move(ranked.editFreePrefixes)};
 }
 

@@ -10,6 +10,7 @@
 #include "Wordmend/SpellingCorrection.hpp"
 #include "Wordmend/SpellingCorrectionRule.hpp"
 #include "Wordmend/UserWord.hpp"
+#include "Wordmend/WordAdmission.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -66,23 +67,34 @@ public:
                                       std::span<const UserWord> userWords,
                                       const ContextCeiling& contextCeiling = std::nullopt) const;
 
-    // Every word the typed word can be read as (no key slips, no context, no user words), ranked.
+    // Every word the typed word can be read as (no key slips, no context, no user words), ranked; with
+    // `needed`, only that many, the first in result order; with an admission, only the admitted words.
     [[nodiscard]] Listing listing(std::string_view word, std::span<const SpellingCorrectionRule> rules,
-                                  double lengthPenaltyExponent, const CharacterNeighbors& reachableLigatures) const;
+                                  double lengthPenaltyExponent, const CharacterNeighbors& reachableLigatures,
+                                  std::optional<std::size_t> needed = std::nullopt,
+                                  const WordAdmission* admission = nullptr) const;
 
     // Whether the word is spelled by the trie without a slip (letter case and markers aside), or is a user word.
     [[nodiscard]] bool isValidWord(std::string_view word, std::span<const UserWord> userWords) const;
 
     // The steps of the search, shared with the swipe reading.
 
-    // With `needed`, only that many corrections, the first in result order, are kept.
+    // With `needed`, only that many corrections, the first in result order, are kept. With an admission the
+    // candidates are the admitted words alone, and so is the validity of the typed word.
     [[nodiscard]] RankedCorrections rankedCorrections(
         std::string_view word, std::span<const SpellingCorrectionRule> rules, double lengthPenaltyExponent,
         const CharacterNeighbors& adjacencyNeighbors, const CharacterNeighbors& reachableLigatures,
         const ContextMultiplier& contextMultiplier, std::span<const UserWord> userWords, WalkReach reach,
-        std::optional<std::size_t> needed = std::nullopt, const ContextCeiling& contextCeiling = std::nullopt) const;
-    // The words among the landings and their completions; completing a slip-corrected place costs more.
-    [[nodiscard]] LandingCosts wordCandidates(const LandingCosts& landings, WalkReach reach) const;
+        std::optional<std::size_t> needed = std::nullopt, const ContextCeiling& contextCeiling = std::nullopt,
+        const WordAdmission* admission = nullptr) const;
+    // The words among the landings and their completions, the admitted ones when an admission is given;
+    // completing a slip-corrected place costs more. When only the first `needed` in result order are wanted,
+    // scored with the penalty given, and the admission knows its ceilings, a listing leaves out the words below
+    // an edit-free place that cannot be among them.
+    [[nodiscard]] LandingCosts wordCandidates(const LandingCosts& landings, WalkReach reach,
+                                              const WordAdmission* admission = nullptr,
+                                              std::optional<std::size_t> needed = std::nullopt,
+                                              const LengthPenalty* lengthPenalty = nullptr) const;
     // Scores the candidates and the user-word completions, one result per word, in result order; with
     // `needed`, only that many of the first.
     [[nodiscard]] std::vector<SpellingCorrection> rank(const LandingCosts& candidates,

@@ -208,8 +208,8 @@ EditCost withWeight(EditCost cost, double added) {
 
 CorrectionWalk::CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
                                const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
-                               const CharacterNeighbors& reachableLigatures)
-    : trie_(trie), typed_(typed), editBudget_(editBudget) {
+                               const CharacterNeighbors& reachableLigatures, const WordAdmission* admission)
+    : trie_(trie), typed_(typed), editBudget_(editBudget), admission_(admission) {
     const std::size_t n = typed.size();
     positions_.reserve(n);
     for (std::size_t p = 0; p < n; ++p) {
@@ -503,6 +503,10 @@ void CorrectionWalk::rootReentrySteps(std::size_t position, Landing& landing, co
         parts >= SpellingTuning::rootReentryMaximumParts || at.isRootReentrySeparator || landing.spelledWord.empty()) {
         return;
     }
+    // A restarted walk is shared by every word finished before it, so only a whole text is asked about.
+    if (admission_ != nullptr && places.isWhole() && !admission_->continuesAfter(landing)) {
+        return;
+    }
     const double finishedLogFrequency = wordLogFrequency(trie_, landing);
     const EditCost next = withWeight(slip, SpellingCorrectionRule::baselineWeight);
     for (const std::uint32_t child : at.rootChildren) {
@@ -624,7 +628,11 @@ double CorrectionWalk::wordLogFrequency(const AutocompleteTrie& trie, const Land
     if (landing.graftLogFrequency) {
         return *landing.graftLogFrequency;
     }
-    const std::uint32_t frequency = trie.node(landing.nodeIndex).frequency;
+    return nodeLogFrequency(trie, landing.nodeIndex);
+}
+
+double CorrectionWalk::nodeLogFrequency(const AutocompleteTrie& trie, std::uint32_t node) {
+    const std::uint32_t frequency = trie.node(node).frequency;
     return std::log(static_cast<double>(std::max(frequency, SpellingTuning::unknownFrequencyFloor)));
 }
 

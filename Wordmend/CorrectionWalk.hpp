@@ -9,6 +9,7 @@
 #include "Wordmend/Landing.hpp"
 #include "Wordmend/SpellingRuleMatcher.hpp"
 #include "Wordmend/TypedCharacters.hpp"
+#include "Wordmend/WordAdmission.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +26,11 @@ namespace velk {
 class CorrectionWalk {
 public:
     // Prepares the walk of one typed word: the rules, key neighbours and ligatures of every typed position
-    // are looked up here once. The trie, the typed characters and the matcher must outlive the walk.
+    // are looked up here once. The trie, the typed characters, the matcher and the admission, when given,
+    // must outlive the walk; with an admission, a missing space is read only where an admitted word can follow.
     CorrectionWalk(const AutocompleteTrie& trie, const TypedCharacters& typed, int editBudget,
                    const SpellingRuleMatcher& matcher, const CharacterNeighbors& adjacencyNeighbors,
-                   const CharacterNeighbors& reachableLigatures);
+                   const CharacterNeighbors& reachableLigatures, const WordAdmission* admission = nullptr);
 
     // Walks on from the landing at the typed position with the cost so far, recording into `landings`.
     void walk(std::size_t position, const Landing& landing, const EditCost& cost, LandingCosts& landings) const;
@@ -53,6 +55,8 @@ public:
                               LandingCosts& landings);
     // The log frequency of the landing's current word: its graft's price, else of its node's frequency.
     [[nodiscard]] static double wordLogFrequency(const AutocompleteTrie& trie, const Landing& landing);
+    // The log frequency of the word at a node outside grafted endings, of its node's frequency.
+    [[nodiscard]] static double nodeLogFrequency(const AutocompleteTrie& trie, std::uint32_t node);
     // Inserting a separator node is nearly free; any other node costs the ordinary insertion weight.
     [[nodiscard]] static double insertionEditWeight(const AutocompleteTrie& trie, std::uint32_t node);
 
@@ -92,6 +96,8 @@ private:
                     std::span<const Restarted> restarted);
         // The parts finished before the places recorded here begin.
         [[nodiscard]] int partsBefore() const { return partsBefore_; }
+        // Whether the places are the search's own, so that a landing's text is the whole of what it spells.
+        [[nodiscard]] bool isWhole() const { return landings_ != nullptr; }
 
     private:
         LandingCosts* landings_ = nullptr;
@@ -142,6 +148,7 @@ private:
     const AutocompleteTrie& trie_;
     const TypedCharacters& typed_;
     int editBudget_;
+    const WordAdmission* admission_;
     // Restarted walks are replayed only when every weight is a multiple of 2^-16 of moderate size: their sums
     // are then exact, so a weight added at the restart gives the same total as a walk adding it first.
     bool replaysRestarts_ = true;

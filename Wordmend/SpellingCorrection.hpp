@@ -17,6 +17,9 @@ struct SpellingCorrection {
     // it has beyond those typed.
     [[nodiscard]] static SpellingCorrection unedited(std::string word, std::int64_t frequency, int typedCharacterCount,
                                                      double lengthPenaltyExponent);
+    // The score of that result alone.
+    [[nodiscard]] static double uneditedScore(std::string_view word, std::int64_t frequency, int typedCharacterCount,
+                                              double lengthPenaltyExponent);
 
     // The result order: higher score, then fewer edits, then the lowercased word, then more typed endings,
     // and of two words differing only in case the greater ("word" before "Word"). A score that is not a

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace velk {
@@ -54,12 +53,7 @@ public:
     }
 
     // What completing a typed word by this many more characters costs.
-    [[nodiscard]] static double lengthPenalty(int extraCharacters, double exponent) {
-        if (extraCharacters <= 0) {
-            return 0.0;
-        }
-        return std::pow(static_cast<double>(extraCharacters), exponent) * lengthPenaltyAtOneCharacter;
-    }
+    [[nodiscard]] static double lengthPenalty(int extraCharacters, double exponent);
 };
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -91,11 +92,10 @@ std::optional<double> TraceRanking::leadingScore(std::vector<Scored> candidates,
 }
 
 std::optional<double> TraceRanking::logFrequency(const TrieSpot& spot) const {
-    Landing at;
     if (!spot.mount) {
-        at.nodeIndex = spot.nodeIndex;
-        return CorrectionWalk::wordLogFrequency(trie_, at);
+        return CorrectionWalk::nodeLogFrequency(trie_, spot.nodeIndex);
     }
+    Landing at;
     at.nodeIndex = spot.mount->stem;
     const std::optional<Landing> entered = CorrectionWalk::graftEntry(trie_, spot.mount->graftRoot, at);
     if (!entered) {
@@ -114,9 +114,13 @@ double TraceRanking::bestLogFrequency(const TrieSpot& spot) const {
         best = *own;
     }
     if (!spot.mount) {
-        // Completions are given outside endings only.
-        for (const std::uint32_t completion : trie_.bakedCompletions(spot.nodeIndex)) {
-            best = std::max(best, *logFrequency(TrieSpot{completion, std::nullopt}));
+        // Completions are given outside endings only, where a word's log frequency grows with its frequency:
+        // the most frequent completion has the best.
+        const std::span<const std::uint32_t> completions = trie_.bakedCompletions(spot.nodeIndex);
+        const auto mostFrequent = std::ranges::max_element(
+            completions, {}, [&](std::uint32_t completion) { return trie_.node(completion).frequency; });
+        if (mostFrequent != completions.end()) {
+            best = std::max(best, *logFrequency(TrieSpot{*mostFrequent, std::nullopt}));
         }
     }
     return best;
@@ -157,14 +161,7 @@ std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> Trac
     const SpotWeights& unsettled, const SpotWeights& settled, SpotBasis& basis, int maxResults,
     const CorrectionSearch::ContextMultiplier& contextMultiplier,
     std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
-    if (!basis.isFilled) {
-        basis.settledWords = landings(settled, true);
-        basis.own.reserve(unsettled.size());
-        for (const auto& [spot, weight] : unsettled) {
-            basis.own.push_back(trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>());
-        }
-        basis.isFilled = true;
-    }
+    fill(basis, unsettled, settled);
     const LandingCosts& settledWords = basis.settledWords;
     std::optional<double> leading;
     if (!contextMultiplier) {
@@ -206,6 +203,45 @@ std::pair<std::vector<SpellingCorrection>, std::vector<SpellingCorrection>> Trac
     return {ranked(std::move(finishedWords), settledWords, maxResults, contextMultiplier, tracedUserWords),
             ranked(search_.wordCandidates(reached, CorrectionSearch::WalkReach::correcting), settledWords, maxResults,
                    contextMultiplier, tracedUserWords)};
+}
+
+void TraceRanking::fill(SpotBasis& basis, const SpotWeights& unsettled, const SpotWeights& settled) const {
+    if (basis.isFilled) {
+        return;
+    }
+    basis.settledWords = landings(settled, true);
+    basis.own.reserve(unsettled.size());
+    for (const auto& [spot, weight] : unsettled) {
+        basis.own.push_back(trie_.node(spot.nodeIndex).isWord ? logFrequency(spot) : std::optional<double>());
+    }
+    basis.isFilled = true;
+}
+
+const std::unordered_set<std::string>& TraceRanking::finishedWords(
+    const SpotWeights& unsettled, const SpotWeights& settled, SpotBasis& basis,
+    std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const {
+    if (basis.finishedWords) {
+        return *basis.finishedWords;
+    }
+    fill(basis, unsettled, settled);
+    // Unlimited, the finished ranking leaves out no candidate: every word spot with a landing, every settled
+    // word and every traced user word has its word there.
+    std::unordered_set<std::string> words;
+    std::size_t index = 0;
+    for (const auto& [spot, weight] : unsettled) {
+        if (basis.own[index++]) {
+            if (const std::optional<Landing> at = landing(spot)) {
+                words.insert(at->text());
+            }
+        }
+    }
+    for (const auto& [landing, cost] : basis.settledWords) {
+        words.insert(landing.text());
+    }
+    for (const auto& [userWord, cost] : tracedUserWords) {
+        words.insert(userWord.spelling);
+    }
+    return *(basis.finishedWords = std::move(words));
 }
 
 }  // namespace velk

@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
         std::vector<std::optional<double>> own;
         std::vector<double> best;
         bool hasBest = false;
+        // The words of the whole finished ranking, once asked for.
+        std::optional<std::unordered_set<std::string>> finishedWords;
     };
 
     // The trie must be built and outlive the ranking.
@@ -52,8 +56,15 @@ public:
         const CorrectionSearch::ContextMultiplier& contextMultiplier,
         std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
 
+    // Every word the finished ranking of these spots gives when nothing limits it, kept in the basis.
+    [[nodiscard]] const std::unordered_set<std::string>& finishedWords(
+        const SpotWeights& unsettled, const SpotWeights& settled, SpotBasis& basis,
+        std::span<const CorrectionSearch::UserWordCompletion> tracedUserWords) const;
+
 private:
     [[nodiscard]] LandingCosts landings(const SpotWeights& spots, bool wordsOnly) const;
+    // Fills what every ranking of the spots needs first.
+    void fill(SpotBasis& basis, const SpotWeights& unsettled, const SpotWeights& settled) const;
     // A candidate by its score without context, with the landing or the spot that spells its word.
     struct Scored {
         double score = 0;

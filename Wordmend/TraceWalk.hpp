@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,12 @@ struct TraceWalk {
         auto [finished, unfinished] = TraceRanking(onTrie).rankedBoth(reached.unsettled, reached.settled, reached.basis,
                                                                       maxResults, contextMultiplier, reached.userWords);
         return {std::move(finished), std::move(unfinished)};
+    }
+
+    // Every word of the finished list of what the walk reached, however long that list is.
+    [[nodiscard]] static const std::unordered_set<std::string>& finishedWords(const AutocompleteTrie& onTrie,
+                                                                              Reached& reached) {
+        return TraceRanking(onTrie).finishedWords(reached.unsettled, reached.settled, reached.basis, reached.userWords);
     }
 
     // Both lists, at most maxResults each; none when nothing is reached.

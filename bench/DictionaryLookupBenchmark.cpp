@@ -1,6 +1,6 @@
 // Ranked headword search of the bilingual dictionary over the generated British files, in both directions:
 // every headword of a spread through the index typed letter by letter, each prefix searched as a search
-// field would on each keystroke.
+// field would on each keystroke; and a one-letter query that widens to the index.
 #include "Core/CustomLayouts/CustomLayoutLibrary.hpp"
 #include "Core/Dictionary/DictionaryLookup.hpp"
 #include "Core/Selection/DefaultSettingsProvider.hpp"
@@ -84,8 +84,32 @@ void headwordSearch(benchmark::State& state, DictionaryDirection direction) {
 void EnglishHeadwordSearch(benchmark::State& state) { headwordSearch(state, DictionaryDirection::englishToShavian); }
 void ShavianHeadwordSearch(benchmark::State& state) { headwordSearch(state, DictionaryDirection::shavianToEnglish); }
 
+// "s" is a headword but no word of the trie, so with a limit of one it is the whole answer, which the thousands
+// of headwords that begin with "s" must not be ranked to find.
+void EnglishHeadwordOfNoTrieWord(benchmark::State& state) {
+    const std::shared_ptr<DictionaryLookup>& lookup = loadedLookup();
+    if (!lookup->isSearchable()) {
+        state.SkipWithError("the dictionary or its tries are not generated");
+        return;
+    }
+    Timings timings;
+    for (auto _ : state) {
+        std::vector<std::string> words;
+        timings.time([&] { words = lookup->search("s", DictionaryDirection::englishToShavian, 1); });
+        if (words != std::vector<std::string>{"s"}) {
+            state.SkipWithError("\"s\" does not find itself");
+            return;
+        }
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["median_ms"] = timings.percentile(0.5);
+    state.counters["p99_ms"] = timings.percentile(0.99);
+    state.counters["max_ms"] = timings.percentile(1.0);
+}
+
 BENCHMARK(EnglishHeadwordSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ShavianHeadwordSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EnglishHeadwordOfNoTrieWord)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace velk

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <iterator>
 #include <set>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -25,14 +26,38 @@ namespace velk {
 namespace {
 
 constexpr double rankerLengthPenaltyExponent = 2.0;
-// How many of the trie's best words, per result asked for, are ranked before the rest.
+// How many of the best words, per result asked for, are ranked before the rest (of the trie's reading, and of
+// the headwords a search widens to); and by how much more each time those are not enough.
 constexpr std::size_t firstReadingShare = 4;
 // How many of the trie's best words a stored reading keeps: the first reading of up to 64 results.
 constexpr std::size_t storedReadingLength = 256;
-// Queries this long are read with the most edits, and the first words of such a reading are seldom enough
-// headwords; reading them whole at once saves walking the trie twice.
-constexpr int wholeReadingLength = 8;
 constexpr std::uint32_t emptyHeadwordSlot = UINT32_MAX;
+
+// Candidates are passed around by address: copying the trie's words would cost more than ranking them.
+[[nodiscard]] std::vector<const SpellingCorrection*> pointing(std::span<const SpellingCorrection> listed) {
+    std::vector<const SpellingCorrection*> candidates;
+    candidates.reserve(listed.size());
+    for (const SpellingCorrection& candidate : listed) {
+        candidates.push_back(&candidate);
+    }
+    return candidates;
+}
+
+[[nodiscard]] std::vector<std::string> wordsOf(const std::vector<const SpellingCorrection*>& kept) {
+    std::vector<std::string> words;
+    words.reserve(kept.size());
+    for (const SpellingCorrection* candidate : kept) {
+        words.push_back(candidate->word);
+    }
+    return words;
+}
+
+[[nodiscard]] bool ranksAhead(const SpellingCorrection* lhs, const SpellingCorrection* rhs) {
+    return SpellingCorrection::ranksAhead(*lhs, *rhs);
+}
+
+// A query with an apostrophe may list possessives that only repeat their base word's entries.
+[[nodiscard]] bool keepsPossessives(std::string_view typed) { return typed.find('\'') != std::string_view::npos; }
 
 // Where a word's probe through the headword slots starts; the slot count is a power of two.
 [[nodiscard]] std::size_t firstSlot(std::string_view word, std::size_t mask) {
@@ -181,26 +206,35 @@ std::optional<std::size_t> DictionaryLookup::DirectionData::headwordPosition(std
     }
 }
 
+bool DictionaryLookup::DirectionData::lists(std::string_view normal, bool keepsPossessives) const {
+    const std::optional<std::size_t> position = headwordPosition(normal);
+    return position && (keepsPossessives || !isRedundantPossessive(index, normal, *position));
+}
+
 void DictionaryLookup::load(const LoadPlan& plan) {
     const Selection& selection = plan.selection;
     const std::string dialect(dialectCode(selection.dictionary));
+    // The rankers are made for the indexes of their dictionary: those loaded now, or those already there.
+    std::map<DictionaryDirection::Case, std::shared_ptr<const DirectionData>> indexes;
     if (plan.reloadsIndexes) {
-        std::map<DictionaryDirection::Case, std::shared_ptr<const DirectionData>> loaded;
         for (const DictionaryDirection direction : DictionaryDirection::allCases) {
             auto opened = std::make_shared<DirectionData>(DirectionData::open(direction, dialect, *resources_));
             opened->hashHeadwords();
-            loaded[direction.value()] = std::move(opened);
+            indexes[direction.value()] = std::move(opened);
         }
         {
             const std::scoped_lock lock(mutex_);
             if (!state_.claimed || state_.claimed->dictionary != selection.dictionary) {
                 return;
             }
-            state_.directions = std::move(loaded);
+            state_.directions = indexes;
             state_.isInitialized = true;
         }
         logger_->info("Dictionary ready (shavian-" + dialect + ", " +
                       std::to_string(DictionaryDirection::allCases.size()) + " directions)");
+    } else {
+        const std::scoped_lock lock(mutex_);
+        indexes = state_.directions;
     }
 
     const SelectedShavianLayout layout =
@@ -210,12 +244,13 @@ void DictionaryLookup::load(const LoadPlan& plan) {
         Ranker::make(DictionaryDirection::shavianToEnglish,
                      queryTrie(DictionaryDirection::shavianToEnglish, selection.dictionary, resources_),
                      SpellingCorrectionRules::directedRules(),
-                     LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures()));
+                     LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures()),
+                     indexes[DictionaryDirection::shavianToEnglish]);
     if (plan.buildsLatinRanker) {
         built[DictionaryDirection::englishToShavian] =
             Ranker::make(DictionaryDirection::englishToShavian,
                          queryTrie(DictionaryDirection::englishToShavian, selection.dictionary, resources_),
-                         LatinCorrectionRules::directedRules(), {});
+                         LatinCorrectionRules::directedRules(), {}, indexes[DictionaryDirection::englishToShavian]);
     }
     {
         const std::scoped_lock lock(mutex_);
@@ -231,9 +266,22 @@ void DictionaryLookup::load(const LoadPlan& plan) {
 
 std::shared_ptr<const DictionaryLookup::Ranker> DictionaryLookup::Ranker::make(
     DictionaryDirection direction, std::shared_ptr<const AutocompleteTrie> trie,
-    std::vector<SpellingCorrectionRule> rules, CharacterNeighbors reachableLigatures) {
-    auto ranker = std::make_shared<Ranker>(
-        Ranker{std::move(trie), std::move(rules), rankerLengthPenaltyExponent, std::move(reachableLigatures), {}});
+    std::vector<SpellingCorrectionRule> rules, CharacterNeighbors reachableLigatures,
+    std::shared_ptr<const DirectionData> indexed) {
+    auto ranker = std::make_shared<Ranker>(Ranker{std::move(trie),
+                                                  std::move(rules),
+                                                  rankerLengthPenaltyExponent,
+                                                  std::move(reachableLigatures),
+                                                  std::move(indexed),
+                                                  {},
+                                                  {}});
+    if (!ranker->indexed) {
+        return ranker;
+    }
+    const DirectionData& data = *ranker->indexed;
+    ranker->headwords.emplace(
+        *ranker->trie, direction, data.index,
+        [&data](std::string_view normal, bool keepsPossessives) { return data.lists(normal, keepsPossessives); });
     // A query of one character reads nearly every word below it, so the first characters of the trie's
     // words are read once here rather than on every keystroke.
     for (const std::uint32_t child : ranker->trie->children(AutocompleteTrie::rootIndex)) {
@@ -242,7 +290,7 @@ std::shared_ptr<const DictionaryLookup::Ranker> DictionaryLookup::Ranker::make(
         }
         std::string typed = direction.normalizedQuery(TrieAlphabet::characterUTF8(ranker->trie->node(child).code));
         if (!typed.empty() && !ranker->shortReadings.contains(typed)) {
-            CorrectionSearch::RankedCorrections read = ranker->reading(typed, storedReadingLength);
+            CorrectionSearch::Listing read = ranker->reading(typed, storedReadingLength);
             ranker->shortReadings.emplace(std::move(typed), std::move(read));
         }
     }
@@ -322,117 +370,150 @@ std::vector<std::string> DictionaryLookup::search(std::string_view query, Dictio
         data = foundData->second;
         ranker = foundRanker->second;
     }
-    const std::string typed = direction.normalizedQuery(query);
+    // A ranker knows the listed words of the index it was made for alone.
+    if (ranker->indexed != data) {
+        return {};
+    }
+    std::string typed = direction.normalizedQuery(query);
     if (typed.empty()) {
         return {};
     }
-    const DictionaryIndexTable& index = data->index;
     const auto typedCount = static_cast<int>(text::graphemeCount(typed));
-    const double exponent = ranker->lengthPenaltyExponent;
+    const Query asked{std::move(typed), typedCount, direction, *data, ranker->lengthPenaltyExponent};
     const auto unedited = [&](std::string word) {
-        return SpellingCorrection::unedited(std::move(word), 0, typedCount, exponent);
+        return SpellingCorrection::unedited(std::move(word), 0, asked.typedCount, asked.lengthPenaltyExponent);
     };
 
     std::optional<SpellingCorrection> seed;
-    if (data->headwordPosition(typed) && !ranker->trie->wordNodeIndex(typed)) {
-        seed = unedited(typed);
+    if (data->headwordPosition(asked.typed) && !ranker->trie->wordNodeIndex(asked.typed)) {
+        seed = unedited(asked.typed);
     }
-    // Candidates are passed around by address: copying the trie's words would cost more than ranking them.
-    const auto pointing = [](const std::vector<SpellingCorrection>& listed) {
-        std::vector<const SpellingCorrection*> candidates;
-        candidates.reserve(listed.size());
-        for (const SpellingCorrection& candidate : listed) {
-            candidates.push_back(&candidate);
+    const auto seeded = [&](const std::vector<SpellingCorrection>& listed) {
+        std::vector<const SpellingCorrection*> candidates = pointing(listed);
+        if (seed) {
+            candidates.insert(candidates.begin(), &*seed);
         }
         return candidates;
-    };
-    const auto seeded = [&](std::vector<const SpellingCorrection*> listed) {
-        if (seed) {
-            listed.insert(listed.begin(), &*seed);
-        }
-        return listed;
-    };
-    const auto words = [](const std::vector<const SpellingCorrection*>& kept) {
-        std::vector<std::string> found;
-        found.reserve(kept.size());
-        for (const SpellingCorrection* candidate : kept) {
-            found.push_back(candidate->word);
-        }
-        return found;
     };
 
     // The trie's reading of the query, in result order; its first words nearly always decide the answer,
     // and a reading cut short is the same list as the whole one, only shorter. Once the first words of a
     // reading give `limit` headwords, the rest can change neither the answer nor the widening below.
     const auto wanted = static_cast<std::size_t>(limit);
-    const auto stored = ranker->shortReadings.find(typed);
-    CorrectionSearch::RankedCorrections read;
-    const CorrectionSearch::RankedCorrections* listed = &read;
+    const auto stored = ranker->shortReadings.find(asked.typed);
+    CorrectionSearch::Listing read;
+    const CorrectionSearch::Listing* listed = &read;
     bool isWhole = false;
     if (stored != ranker->shortReadings.end()) {
         listed = &stored->second;
-        isWhole = stored->second.corrections.size() < storedReadingLength;
-    } else if (typedCount >= wholeReadingLength) {
-        read = ranker->reading(typed, std::nullopt);
-        isWhole = true;
+        isWhole = stored->second.words.size() < storedReadingLength;
     } else {
         const std::size_t firstReading = wanted * firstReadingShare;
-        read = ranker->reading(typed, firstReading);
-        isWhole = read.corrections.size() < firstReading;
+        read = ranker->reading(asked.typed, firstReading);
+        isWhole = read.words.size() < firstReading;
     }
     Admissions admissions;
-    std::vector<const SpellingCorrection*> first =
-        topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, *data, admissions);
+    std::vector<const SpellingCorrection*> first = topIndexed(seeded(listed->words), wanted, asked, admissions);
     if (first.size() < wanted && !isWhole) {
-        read = ranker->reading(typed, std::nullopt);
+        read = ranker->reading(asked.typed, std::nullopt);
         listed = &read;
         admissions.clear();
-        first = topIndexed(seeded(pointing(listed->corrections)), wanted, direction, typed, *data, admissions);
+        first = topIndexed(seeded(listed->words), wanted, asked, admissions);
     }
-    const double floor = unedited(typed).score;
-    if (first.size() == wanted && first.back()->score > floor) {
-        return words(first);
+    // Widening puts the seed in front and no headword above the floor, so it changes nothing when the last word
+    // is above the floor, or is the seed itself.
+    const double floor = unedited(asked.typed).score;
+    if (first.size() == wanted && (first.back()->score > floor || (seed && first.back() == &*seed))) {
+        return wordsOf(first);
     }
 
     // Too few good words in the trie: every headword that starts with what was typed, or with a place the
     // trie reached without an edit, competes as a word of no frequency.
-    std::vector<std::string> prefixes{typed};
+    std::vector<std::string> prefixes{asked.typed};
     for (const std::string& prefix : listed->editFreePrefixes) {
         std::string normal = direction.normalizedQuery(prefix);
         if (std::ranges::find(prefixes, normal) == prefixes.end()) {
             prefixes.push_back(std::move(normal));
         }
     }
-    std::vector<SpellingCorrection> ranged;
+    return widened(pointing(listed->words), seed ? &*seed : nullptr, prefixes, wanted, asked, admissions);
+}
+
+std::vector<std::string> DictionaryLookup::widened(const std::vector<const SpellingCorrection*>& trieWords,
+                                                   const SpellingCorrection* seed,
+                                                   const std::vector<std::string>& prefixes, std::size_t limit,
+                                                   const Query& query, Admissions& admissions) {
+    // A short prefix starts thousands of headwords, of which only the best can be among the answer: they are
+    // scored first, and become candidates only as far as the answer needs.
+    struct Headword {
+        double score;
+        std::string_view word;
+    };
+    const DictionaryIndexTable& index = query.data.index;
+    std::vector<Headword> headwords;
     for (const std::string& prefix : prefixes) {
         for (std::size_t position = index.lowerBound(prefix); position < index.wordCount(); ++position) {
             const std::optional<std::string_view> bytes = index.wordBytes(position);
             if (!bytes || !bytes->starts_with(prefix)) {
                 break;
             }
-            ranged.push_back(unedited(std::string(*bytes)));
+            headwords.push_back(
+                {SpellingCorrection::uneditedScore(*bytes, 0, query.typedCount, query.lengthPenaltyExponent), *bytes});
         }
     }
-    // The trie's words are already in result order, so merging keeps the order one sort of both would give.
-    std::ranges::stable_sort(ranged, SpellingCorrection::ranksAhead);
-    std::vector<const SpellingCorrection*> widened;
-    std::ranges::merge(pointing(listed->corrections), pointing(ranged), std::back_inserter(widened),
-                       [](const SpellingCorrection* lhs, const SpellingCorrection* rhs) {
-                           return SpellingCorrection::ranksAhead(*lhs, *rhs);
-                       });
-    return words(topIndexed(seeded(std::move(widened)), wanted, direction, typed, *data, admissions));
+    // Candidates are passed around by address, so room for all is made at once.
+    std::vector<SpellingCorrection> ranged;
+    ranged.reserve(headwords.size());
+    auto rest = headwords.begin();
+    for (std::size_t needed = limit * firstReadingShare;; needed *= firstReadingShare) {
+        // Every headword scoring at least as high as the needed-th best joins; none of them scores as high as
+        // those that joined before, so they follow them in result order.
+        auto joining = headwords.end();
+        const std::size_t more = needed > ranged.size() ? needed - ranged.size() : 1;
+        if (more < static_cast<std::size_t>(headwords.end() - rest)) {
+            const auto least = rest + static_cast<std::ptrdiff_t>(more - 1);
+            std::ranges::nth_element(rest, least, headwords.end(), std::ranges::greater{}, &Headword::score);
+            const double leastScore = least->score;
+            joining = std::partition(rest, headwords.end(),
+                                     [&](const Headword& headword) { return headword.score >= leastScore; });
+        }
+        const std::size_t joined = ranged.size();
+        for (auto headword = rest; headword != joining; ++headword) {
+            ranged.push_back(SpellingCorrection::unedited(std::string(headword->word), 0, query.typedCount,
+                                                          query.lengthPenaltyExponent));
+        }
+        std::sort(ranged.begin() + static_cast<std::ptrdiff_t>(joined), ranged.end(), SpellingCorrection::ranksAhead);
+        rest = joining;
+        const bool hasAll = rest == headwords.end();
+        // The trie's words are in result order already, so merging keeps the order one sort of both would give;
+        // past the last headword that joined, that order is not known yet.
+        const auto known = hasAll ? trieWords.end() : std::ranges::upper_bound(trieWords, &ranged.back(), ranksAhead);
+        std::vector<const SpellingCorrection*> candidates;
+        if (seed != nullptr) {
+            candidates.push_back(seed);
+        }
+        std::ranges::merge(std::ranges::subrange(trieWords.begin(), known), pointing(ranged),
+                           std::back_inserter(candidates), ranksAhead);
+        const std::vector<const SpellingCorrection*> found = topIndexed(candidates, limit, query, admissions);
+        if (hasAll || found.size() == limit) {
+            return wordsOf(found);
+        }
+    }
 }
 
-CorrectionSearch::RankedCorrections DictionaryLookup::Ranker::reading(std::string_view typed,
-                                                                      std::optional<std::size_t> needed) const {
-    return CorrectionSearch(*trie).rankedCorrections(typed, rules, lengthPenaltyExponent, {}, reachableLigatures, {},
-                                                     {}, CorrectionSearch::WalkReach::enumerating, needed);
+CorrectionSearch::Listing DictionaryLookup::Ranker::reading(std::string_view typed,
+                                                            std::optional<std::size_t> needed) const {
+    // The search lists no other words, so the reading ranks no other and skips what cannot lead to one.
+    const std::optional<WordAdmission> admission =
+        headwords ? std::optional(headwords->admission(keepsPossessives(typed))) : std::nullopt;
+    return CorrectionSearch(*trie).listing(typed, rules, lengthPenaltyExponent, reachableLigatures, needed,
+                                           admission ? &*admission : nullptr);
 }
 
 std::vector<const SpellingCorrection*> DictionaryLookup::topIndexed(
-    const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, DictionaryDirection direction,
-    std::string_view typed, const DirectionData& data, Admissions& admissions) const {
-    const bool keepsPossessives = typed.find('\'') != std::string_view::npos;
+    const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, const Query& query,
+    Admissions& admissions) {
+    const bool keeps = keepsPossessives(query.typed);
     std::unordered_set<std::string_view> seen;
     std::vector<const SpellingCorrection*> kept;
     for (const SpellingCorrection* candidate : candidates) {
@@ -441,11 +522,8 @@ std::vector<const SpellingCorrection*> DictionaryLookup::topIndexed(
         }
         auto [admission, isNew] = admissions.try_emplace(candidate);
         if (isNew) {
-            admission->second.normal = direction.normalizedQuery(candidate->word);
-            const std::optional<std::size_t> position = data.headwordPosition(admission->second.normal);
-            admission->second.isListed =
-                position &&
-                (keepsPossessives || !isRedundantPossessive(data.index, admission->second.normal, *position));
+            admission->second.normal = query.direction.normalizedQuery(candidate->word);
+            admission->second.isListed = query.data.lists(admission->second.normal, keeps);
         }
         if (!seen.insert(admission->second.normal).second || !admission->second.isListed) {
             continue;

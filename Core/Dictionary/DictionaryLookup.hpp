@@ -8,6 +8,7 @@
 #include "Core/Dictionary/DictionaryEntry.hpp"
 #include "Core/Dictionary/DictionaryIndexTable.hpp"
 #include "Core/Dictionary/FlatJSONObjectFile.hpp"
+#include "Core/Dictionary/HeadwordAdmission.hpp"
 #include "Core/Services/LoggerProtocol.hpp"
 #include "Core/Settings/LayoutChoice.hpp"
 #include "Core/Settings/SettingsProvider.hpp"
@@ -121,25 +122,44 @@ public:
         void hashHeadwords();
         // The index position of the word exactly as passed, through the slots once they are filled.
         [[nodiscard]] std::optional<std::size_t> headwordPosition(std::string_view word) const;
+        // Whether search lists the headword of this normal form: not when it is absent, nor when it is a
+        // possessive whose base has its entries and possessives are left out.
+        [[nodiscard]] bool lists(std::string_view normal, bool keepsPossessives) const;
     };
 
 private:
+    // The search of one direction over the index it was made for, which it keeps.
     struct Ranker {
         std::shared_ptr<const AutocompleteTrie> trie;
         std::vector<SpellingCorrectionRule> rules;
         double lengthPenaltyExponent = 2.0;
         CharacterNeighbors reachableLigatures;
-        // The first words of the reading of every one-character query the trie's words begin with.
-        std::map<std::string, CorrectionSearch::RankedCorrections, std::less<>> shortReadings;
+        std::shared_ptr<const DirectionData> indexed;
+        // Which of the trie's words the index lists; none without an index.
+        std::optional<HeadwordAdmission> headwords;
+        // The first listed words of the reading of every one-character query the trie's words begin with.
+        std::map<std::string, CorrectionSearch::Listing, std::less<>> shortReadings;
 
-        // A ranker whose short readings are read; takes as long as reading some dozens of queries.
+        // A ranker whose listed words and short readings are worked out; takes as long as reading some dozens
+        // of queries.
         [[nodiscard]] static std::shared_ptr<const Ranker> make(DictionaryDirection direction,
                                                                 std::shared_ptr<const AutocompleteTrie> trie,
                                                                 std::vector<SpellingCorrectionRule> rules,
-                                                                CharacterNeighbors reachableLigatures);
-        // The trie's ranked words for the normalised query, the first `needed` of them when given.
-        [[nodiscard]] CorrectionSearch::RankedCorrections reading(std::string_view typed,
-                                                                  std::optional<std::size_t> needed) const;
+                                                                CharacterNeighbors reachableLigatures,
+                                                                std::shared_ptr<const DirectionData> indexed);
+        // The trie's ranked words that the index lists for the normalised query, the first `needed` of them
+        // when given.
+        [[nodiscard]] CorrectionSearch::Listing reading(std::string_view typed,
+                                                        std::optional<std::size_t> needed) const;
+    };
+
+    // What one search reads: the normalised query, its character count, and the index and ranker it searches.
+    struct Query {
+        std::string typed;
+        int typedCount = 0;
+        DictionaryDirection direction;
+        const DirectionData& data;
+        double lengthPenaltyExponent = 2.0;
     };
 
     // Per candidate of one search: its normal form, and whether that is a headword the search may list.
@@ -183,9 +203,15 @@ private:
     [[nodiscard]] std::shared_ptr<const DirectionData> data(DictionaryDirection direction) const;
     // The first `limit` candidates, in order, whose normal forms are distinct listed headwords; admissions
     // made for earlier candidates of the same search are reused.
-    [[nodiscard]] std::vector<const SpellingCorrection*> topIndexed(
-        const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, DictionaryDirection direction,
-        std::string_view typed, const DirectionData& data, Admissions& admissions) const;
+    [[nodiscard]] static std::vector<const SpellingCorrection*> topIndexed(
+        const std::vector<const SpellingCorrection*>& candidates, std::size_t limit, const Query& query,
+        Admissions& admissions);
+    // The words of the first `limit` of the seed, then the trie's words merged with every headword starting
+    // with one of the prefixes as a word of no frequency.
+    [[nodiscard]] static std::vector<std::string> widened(const std::vector<const SpellingCorrection*>& trieWords,
+                                                          const SpellingCorrection* seed,
+                                                          const std::vector<std::string>& prefixes, std::size_t limit,
+                                                          const Query& query, Admissions& admissions);
     [[nodiscard]] static bool isRedundantPossessive(const DictionaryIndexTable& index, std::string_view word,
                                                     std::size_t position);
     [[nodiscard]] static bool isRedundantVariant(const DictionaryIndexTable& index, std::string_view word,

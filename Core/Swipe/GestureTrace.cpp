@@ -80,6 +80,29 @@ GestureTrace::GestureTrace(Point startingAt, const SwipeKeyMap& keyMap, const Sw
             }
         }
     }
+    farthestReaches_.resize(keyCount_, infinity);
+    for (std::size_t from = 0; from < keyCount_; ++from) {
+        if (!keyCentres_[from]) {
+            continue;
+        }
+        // Keys without centre are never arrived at, so only the lines between centres count.
+        const auto straight = [&](std::size_t lhs, std::size_t rhs) {
+            const double line = straights_[lhs * keyCount_ + rhs];
+            return std::isinf(line) ? 0.0 : line;
+        };
+        double farthest = 0;
+        for (std::size_t to = 0; to < keyCount_; ++to) {
+            farthest = std::max(farthest, straight(from, to));
+        }
+        for (const SwipeKeyMap::Route& route : routesThroughSeveralKeys_) {
+            double along = straight(from, route.front());
+            for (std::size_t index = 1; index < route.size(); ++index) {
+                along += straight(route[index - 1], route[index]);
+            }
+            farthest = std::max(farthest, along);
+        }
+        farthestReaches_[from] = farthest;
+    }
     deviationSums_.resize(keyCount_ * keyCount_);
     append(startingAt);
     touchDownDistance_ = *std::ranges::min_element(distances_);
@@ -288,8 +311,20 @@ std::vector<TraceAdvance<GestureTrace::Position>> GestureTrace::advances(const L
 }
 
 LeastAdvance GestureTrace::leastAdvance(const Position& from, double within, int beyond) const {
-    const Reach origin{from, 0, false};
     LeastAdvance least{infinity, infinity};
+    // Every advance past the length ends at a sample from the one before it on, so the path drawn since the
+    // position, less the farthest straight line from its key, is a detour each of them pays; a position long
+    // passed can afford none.
+    if (from.storedSample >= 0 && from.storedKey >= 0) {
+        const auto lower = static_cast<std::size_t>(std::max(beyond - 1, 0));
+        const double drawn = travelled_[std::min(lower, travelled_.size() - 1)] -
+                             travelled_[static_cast<std::size_t>(from.storedSample)];
+        const double detour = drawn - farthestReaches_[static_cast<std::size_t>(from.storedKey)];
+        if (detour * tuning_.detourCost / noiseScale > within) {
+            return least;
+        }
+    }
+    const Reach origin{from, 0, false};
     const auto keep = [&](const Reach& arrival) {
         double& side = arrival.position.storedSample < lastSample() ? least.settled : least.atEnd;
         side = std::min(side, arrival.weight);

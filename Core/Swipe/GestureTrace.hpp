@@ -148,6 +148,9 @@ private:
     double touchDownDistance_ = 0;
     // By pair of keys (from × key count + to): between their centres, in key widths; infinite without one.
     std::vector<double> straights_;
+    // Per key: the longest straight line an advance from it can take, to one key or along a route through
+    // several, in key widths; infinite for a key without centre. Any path drawn beyond it is a detour.
+    std::vector<double> farthestReaches_;
     // By pair of keys: the running sums of the squared distances (points²) of the samples before each index to
     // the segment between their centres, filled as arrivals ask. Only fixed samples are summed, which never
     // change, so pricing a path's deviation costs the same however long it is. A cache: the trace is read by

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <limits>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -99,28 +98,22 @@ std::vector<std::string> SwipeReading::suggestions(int limit) {
         throw std::invalid_argument("swipe suggestions need room for at least one word");
     }
     // The words come from the whole ranked lists, but ranking every completion of every prefix on each move
-    // is slow: rank a few, and more only while the answer could still change. The walk is done once.
+    // is slow: rank a few, and more only while the answer could still change. The walk is done once, and so
+    // is the set of the finished words, which says at once whether a word going on from the best one is
+    // finished too, however far down the finished list.
     constexpr int unlimited = std::numeric_limits<int>::max();
     std::optional<TraceWalk<GestureTrace>::Reached> reached = reach();
     for (int wanted = limit > unlimited / 2 ? unlimited : 2 * limit;;
          wanted = wanted > unlimited / 4 ? unlimited : 4 * wanted) {
         const Readings read = ranked(reached, wanted);
-        const auto count = static_cast<std::size_t>(wanted);
-        const bool allFinished = read.finished.size() < count;
-        const bool allUnfinished = read.unfinished.size() < count;
+        const bool allUnfinished = read.unfinished.size() < static_cast<std::size_t>(wanted);
         const std::vector<SwipeCandidate>& bestFrom = read.finished.empty() ? read.unfinished : read.finished;
         if (bestFrom.empty()) {
             return {};
         }
         const std::string& best = bestFrom.front().word;
-        std::set<std::string> finished;
-        for (const SwipeCandidate& candidate : read.finished) {
-            finished.insert(candidate.word);
-        }
         const std::u32string bestLetters = lettersOf(best);
         std::vector<std::string> words{best};
-        // A word left out for going on from the best one might be finished further down the finished list.
-        bool isSure = true;
         for (const SwipeCandidate& candidate : read.unfinished) {
             if (words.size() >= static_cast<std::size_t>(limit)) {
                 break;
@@ -128,15 +121,14 @@ std::vector<std::string> SwipeReading::suggestions(int limit) {
             if (candidate.word == best) {
                 continue;
             }
-            if (finished.contains(candidate.word) || !goesOn(bestLetters, candidate.word)) {
+            // With no finished word the best is unfinished, and so is every word.
+            if (!goesOn(bestLetters, candidate.word) ||
+                (!read.finished.empty() &&
+                 TraceWalk<GestureTrace>::finishedWords(*trie_, *reached).contains(candidate.word))) {
                 words.push_back(candidate.word);
-            } else if (!allFinished) {
-                isSure = false;
-                break;
             }
         }
-        const bool isComplete = words.size() >= static_cast<std::size_t>(limit) || allUnfinished;
-        if ((isSure && isComplete) || wanted == unlimited) {
+        if (words.size() >= static_cast<std::size_t>(limit) || allUnfinished || wanted == unlimited) {
             return words;
         }
     }

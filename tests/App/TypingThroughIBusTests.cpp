@@ -306,14 +306,19 @@ std::optional<Frame> frameOf(const std::string& window) {
     return frame;
 }
 
-// The one window the process shows, waited for; none when it shows none in time.
+// The one window besides the keyboard viewer (titled "Velk Keys") that the process shows, waited for; none when
+// it shows none in time.
 std::optional<std::string> shownWindowOf(pid_t pid, int milliseconds) {
     std::optional<std::string> shown;
     runUntil(
         [&] {
-            const std::optional<std::string> found =
-                outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)});
-            if (found && !found->empty()) shown = found->substr(0, found->find('\n'));
+            std::istringstream found(
+                outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}).value_or(""));
+            for (std::string window; std::getline(found, window);) {
+                if (!window.empty() && outputOf({"xdotool", "getwindowname", window}) != "Velk Keys\n") {
+                    shown = window;
+                }
+            }
             return shown.has_value();
         },
         milliseconds);

@@ -2,15 +2,18 @@
 
 #include "Core/Services/BundleResourceLoader.hpp"
 #include "FixtureTries.hpp"
+#include "Wordmend/CorrectionWalk.hpp"
 #include "Wordmend/LatinKeyboardAdjacency.hpp"
 #include "Wordmend/LatinSpellingCorrectionRules.hpp"
 #include "Wordmend/SpellingTuning.hpp"
+#include "Wordmend/TrieAlphabet.hpp"
 #include "support/GeneratedData.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -146,6 +149,58 @@ TEST(CorrectionSearch, AValidWordIsNotItsOwnCorrection) {
     ASSERT_FALSE(listing.words.empty());
     EXPECT_EQ(listing.words.front().word, "cat");
     EXPECT_EQ(listing.editFreePrefixes, (std::vector<std::string>{"cat"}));
+}
+
+// A caller that can use only some words gets the listing it would get without saying so, less the words it
+// cannot use, whether it rules out the words after a missing space or not.
+TEST(CorrectionSearch, AnAdmissionListsOnlyTheAdmittedWords) {
+    const std::vector<std::string> admitted = {"cat", "cast", "the cat", "a lot", "their", "with", "which"};
+    const auto isAdmitted = [&](const std::string& word) {
+        return std::ranges::find(admitted, word) != admitted.end();
+    };
+    std::vector<std::string> asked;
+    const auto continuesAfter = [&](const Landing& finished) {
+        asked.push_back(finished.text());
+        return finished.text() == "the" || finished.text() == "a";
+    };
+    const WordAdmission admission{[&](const Landing& word) { return isAdmitted(word.text()); }, continuesAfter, {}};
+    const WordAdmission askingNothing{
+        [&](const Landing& word) { return isAdmitted(word.text()); }, [](const Landing&) { return true; }, {}};
+    // The best log frequency of an admitted word at or below each node, so that a short listing can skip
+    // what cannot rank.
+    const AutocompleteTrie& trie = fixtureTrie();
+    std::vector<double> ceilings(trie.nodeCount(), std::numeric_limits<double>::infinity());
+    const auto ceilingOf = [&](const auto& self, std::uint32_t node, const std::string& spelled) -> double {
+        double ceiling = trie.node(node).isWord && isAdmitted(spelled) ? CorrectionWalk::nodeLogFrequency(trie, node)
+                                                                       : -std::numeric_limits<double>::infinity();
+        for (const std::uint32_t child : trie.children(node)) {
+            ceiling = std::max(
+                ceiling, self(self, child, spelled + std::string(TrieAlphabet::characterUTF8(trie.node(child).code))));
+        }
+        return ceilings[node] = ceiling;
+    };
+    (void)ceilingOf(ceilingOf, AutocompleteTrie::rootIndex, "");
+    const WordAdmission bounded{admission.admits, admission.continuesAfter,
+                                [&](std::uint32_t node) { return ceilings[node]; }};
+    const CorrectionSearch search(trie);
+    const std::vector<SpellingCorrectionRule>& rules = LatinSpellingCorrectionRules::directedRules();
+    for (const char* typed : {"ca", "cat", "thecat", "alot", "teh", "wich", "th", "t", "w"}) {
+        CorrectionSearch::Listing expected = search.listing(typed, rules, 2.0, {});
+        std::erase_if(expected.words, [&](const SpellingCorrection& word) { return !isAdmitted(word.word); });
+        for (const WordAdmission* given : {&admission, &askingNothing, &bounded}) {
+            EXPECT_EQ(search.listing(typed, rules, 2.0, {}, std::nullopt, given), expected) << typed;
+            for (const std::size_t needed : {1U, 2U, 3U}) {
+                const CorrectionSearch::Listing first = search.listing(typed, rules, 2.0, {}, needed, given);
+                EXPECT_EQ(first.words, std::vector(expected.words.begin(),
+                                                   expected.words.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                                needed, expected.words.size()))))
+                    << typed << " " << needed;
+            }
+        }
+    }
+    EXPECT_NE(std::ranges::find(asked, "the"), asked.end());
+    EXPECT_EQ(words(search.listing("thecat", rules, 2.0, {}, std::nullopt, &admission).words),
+              std::vector<std::string>{"the cat"});
 }
 
 TEST(CorrectionSearch, CompletesAPrefixAndChargesMoreAfterASlip) {

@@ -57,6 +57,11 @@ TEST(SpellingCorrection, CountsExtraCharactersAsGraphemeClusters) {
     EXPECT_EQ(SpellingCorrection::extraCompletionCharacters("cafe\u0301s", 3), 2);
     EXPECT_EQ(SpellingCorrection::extraCompletionCharacters("a b-c'd", 2), 2);
     EXPECT_EQ(SpellingCorrection::extraCompletionCharacters("ab", 5), 0);
+    // A carriage return and line feed are one character, the only pair of ASCII characters that is.
+    EXPECT_EQ(SpellingCorrection::extraCompletionCharacters("a\r\nb", 0), 3);
+    EXPECT_EQ(SpellingCorrection::extraCompletionCharacters("a\rb", 0), 3);
+    EXPECT_EQ(SpellingCorrection::extraCompletionCharacters("", -2), 0);
+    EXPECT_EQ(SpellingCorrection::extraCompletionCharacters("ab", -2), 4);
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ TEST(SpellingTuning, LengthPenaltyIsFreeUntilTheWordGrows) {
     EXPECT_DOUBLE_EQ(SpellingTuning::lengthPenalty(1, 2.0), 0.1);
     EXPECT_DOUBLE_EQ(SpellingTuning::lengthPenalty(3, 2.0), 0.9);
     EXPECT_DOUBLE_EQ(SpellingTuning::lengthPenalty(4, 0.5), 0.2);
+    // Exactly the power, however many characters and whatever the exponent.
+    for (const double exponent : {SpellingTuning::latinLengthPenaltyExponent, 1.5, 3.0}) {
+        for (int extra = 1; extra <= 100; ++extra) {
+            EXPECT_EQ(SpellingTuning::lengthPenalty(extra, exponent),
+                      std::pow(static_cast<double>(extra), exponent) * SpellingTuning::lengthPenaltyAtOneCharacter)
+                << extra << " " << exponent;
+        }
+    }
 }
 
 }  // namespace

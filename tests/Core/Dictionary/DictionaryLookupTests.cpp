@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -286,12 +287,17 @@ TEST(DictionaryLookup, SearchGivesTheWordsOfTheWholeReading) {
         Direction direction;
         std::string query;
     };
-    // One character (read at load), short and middling queries (their first words first), long ones
-    // (read whole), misspelt ones and ones that widen to the index.
+    // One character (read at load), short and middling queries (their first words first), long ones,
+    // misspelt ones, ones that widen to the index and headwords of several words typed without spaces.
     const std::vector<Case> cases = {
         {Direction::englishToShavian, "s"},
+        {Direction::englishToShavian, "alot"},
+        {Direction::englishToShavian, "adhoc"},
+        {Direction::englishToShavian, "alittlemore"},
+        {Direction::englishToShavian, "almamaters"},
         {Direction::englishToShavian, "Q"},
         {Direction::englishToShavian, "x"},
+        {Direction::englishToShavian, "in"},
         {Direction::englishToShavian, "hea"},
         {Direction::englishToShavian, "bestow"},
         {Direction::englishToShavian, "cassow"},
@@ -301,6 +307,7 @@ TEST(DictionaryLookup, SearchGivesTheWordsOfTheWholeReading) {
         {Direction::englishToShavian, "zx spectr"},
         {Direction::englishToShavian, "bishop'"},
         {Direction::shavianToEnglish, "\U00010455"},
+        {Direction::shavianToEnglish, "\U00010466\U0001046F"},
         {Direction::shavianToEnglish, read},
         {Direction::shavianToEnglish, "\U00010452\U00010473\U00010464\U0001047B"},
         {Direction::shavianToEnglish,
@@ -313,7 +320,12 @@ TEST(DictionaryLookup, SearchGivesTheWordsOfTheWholeReading) {
         const CharacterNeighbors ligatures =
             isEnglish ? CharacterNeighbors{}
                       : LigatureFormation::reachableLigatures(layout.keyboardLayout().ligatures());
-        for (const int limit : {1, 6, 20, 300}) {
+        std::vector<int> limits{1, 6, 20, 300};
+        if (test.query == "maniacall" || test.query == "zx spectr") {
+            // No limit at all gives every word, for queries of few.
+            limits.push_back(std::numeric_limits<int>::max());
+        }
+        for (const int limit : limits) {
             SCOPED_TRACE(test.query + " " + std::to_string(limit));
             EXPECT_EQ(harness.lookup->search(test.query, test.direction, limit),
                       wholeReadingSearch(*harness.lookup, test.query, test.direction, static_cast<std::size_t>(limit),

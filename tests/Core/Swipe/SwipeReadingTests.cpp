@@ -291,18 +291,28 @@ std::vector<std::string> suggestionsOfWholeLists(const SwipeReading::Readings& r
 
 TEST(SwipeReading, SuggestsFromTheWholeRankedListsWhileRankingOnlyWhatItNeeds) {
     VELK_REQUIRE_GENERATED_DATA(hasShavianTrie(), "the trie files");
+    // Also with words the user added, which the path finishes as it finishes the trie's, and with a next-word
+    // boost.
+    const auto lift = [](const std::string& word) { return 1.0 + static_cast<double>(text::graphemeCount(word) % 3); };
     for (const auto layout : {UserSettings::KeyboardLayout::imperial, UserSettings::KeyboardLayout::velkQWERTY}) {
         const testing::LaidOutKeyboard keyboard = testing::laidOutKeyboard(layout);
         std::mt19937 random(1905);
         for (const std::string& word : commonShavianWords) {
             const std::vector<Point> path = swipePath(keyboard, word, random);
+            // The word with its last letter doubled ends where the word does and goes on from it.
+            const std::string doubled = word + *text::lastGrapheme(word);
+            const auto added =
+                std::make_shared<const std::vector<UserWord>>(std::vector<UserWord>{{doubled, doubled}, {word, word}});
+            // Every other word is read with them.
+            const bool isPlain = (&word - commonShavianWords.data()) % 2 == 0;
             // Read part way, while the path still goes on through many words, and at the end.
             for (const std::size_t end : {path.size() / 2, path.size()}) {
                 for (const int limit : {1, 3, 8}) {
                     std::vector<SwipeReading> readings;
                     for (int copy = 0; copy < 2; ++copy) {
-                        readings.emplace_back(GestureTrace(path.front(), keyboard.keyMap, keyboard.geometry, {}),
-                                              shavianTrie(), nullptr, nullptr);
+                        readings.emplace_back(
+                            GestureTrace(path.front(), keyboard.keyMap, keyboard.geometry, {}), shavianTrie(),
+                            isPlain ? nullptr : CorrectionSearch::ContextMultiplier(lift), isPlain ? nullptr : added);
                         for (std::size_t index = 1; index < end; ++index) {
                             readings.back().extend(path[index]);
                         }

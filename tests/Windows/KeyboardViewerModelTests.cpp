@@ -1,4 +1,4 @@
-#include "App/KeyboardViewerModel.hpp"
+#include "Windows/KeyboardViewerModel.hpp"
 
 #include "Core/Gestures/ShiftKeyState.hpp"
 #include "Core/Settings/LayoutChoice.hpp"

@@ -1,4 +1,4 @@
-#include "App/KeyboardViewerModel.hpp"
+#include "Windows/KeyboardViewerModel.hpp"
 
 #include "Core/Gestures/ShiftKeyState.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -159,6 +159,11 @@ KeyFacesState KeyboardViewerModel::faces() const {
                         .precedingCharacter = keyboardState_->ligatureAnchor(),
                         .isOptionHeld = (modifiers_.get() & Modifier::option) != 0};
     state.accentedLetters = accentedLetters_.get();
+    // Nor does a key clicked on the viewer, which the key engine lights as it types.
+    if (isSecureInputOn_()) {
+        state.pressedKeyIdentifier = std::nullopt;
+        state.precedingCharacter = std::nullopt;
+    }
     return state;
 }
 
