@@ -329,8 +329,9 @@ std::string focusedWindow() { return outputOf({"xdotool", "getwindowfocus"}).val
 
 // The process's shown window of that title; none when there is none.
 std::optional<std::string> shownWindowNamed(pid_t pid, const std::string& title) {
-    const std::optional<std::string> found =
-        outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
+    // xdotool takes a window that meets any one of the conditions unless told to ask for all of them.
+    const std::optional<std::string> found = outputOf(
+        {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
     if (!found || found->empty()) return std::nullopt;
     return found->substr(0, found->find('\n'));
 }
