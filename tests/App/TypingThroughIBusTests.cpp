@@ -459,7 +459,8 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         EXPECT_EQ(engines(), std::vector<pid_t>{engine}) << "the engine did not survive its client";
 
         // "Settings…" opens the utility window on its Settings tab. Typing into the application goes on while
-        // the window is open and after Ctrl+W has closed it, the keys going through the same process.
+        // the window is open, beside the keyboard viewer, and after Ctrl+W has closed it, the keys going through
+        // the same process.
         panel.choose("settings");
         std::optional<std::string> settings;
         EXPECT_TRUE(runUntil([&] { return (settings = shownWindowNamed(engine, "Settings")).has_value(); }, 5000))
