@@ -329,8 +329,9 @@ std::string focusedWindow() { return outputOf({"xdotool", "getwindowfocus"}).val
 
 // The process's shown window of that title; none when there is none.
 std::optional<std::string> shownWindowNamed(pid_t pid, const std::string& title) {
-    const std::optional<std::string> found =
-        outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
+    // xdotool takes a window that meets any one of the conditions unless told to ask for all of them.
+    const std::optional<std::string> found = outputOf(
+        {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
     if (!found || found->empty()) return std::nullopt;
     return found->substr(0, found->find('\n'));
 }
@@ -458,11 +459,8 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         EXPECT_EQ(engines(), std::vector<pid_t>{engine}) << "the engine did not survive its client";
 
         // "Settings…" opens the utility window on its Settings tab. Typing into the application goes on while
-        // the window is open and after Ctrl+W has closed it, the keys going through the same process.
-        // With the viewer hidden: while the viewer panel shows, Ctrl+W does not yet reach the utility window's
-        // shortcut under Xvfb without a window manager.
-        panel.choose("viewer");
-        EXPECT_TRUE(runUntil([&] { return !shownWindowNamed(engine, "Velk Keys"); }, 5000)) << "the viewer stays";
+        // the window is open, beside the keyboard viewer, and after Ctrl+W has closed it, the keys going through
+        // the same process.
         panel.choose("settings");
         std::optional<std::string> settings;
         EXPECT_TRUE(runUntil([&] { return (settings = shownWindowNamed(engine, "Settings")).has_value(); }, 5000))
