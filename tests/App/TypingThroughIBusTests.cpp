@@ -70,6 +70,16 @@ double residentMegabytes(pid_t pid) {
     return at == std::string::npos ? 0 : std::stod(status.substr(at + 6)) / 1024;
 }
 
+// The sanitizers' build paints the keyboard viewer on every key many times slower than users' builds, enough to
+// hold keys back; there the engine starts with the viewer hidden.
+void hideTheViewerUnderTheSanitizers() {
+#ifdef __SANITIZE_ADDRESS__
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "defaults.json") << R"({"keyboardViewerShown": false})";
+#endif
+}
+
 // The desktop's panel: the input menu as last registered, and items chosen in it.
 class Panel {
 public:
@@ -370,6 +380,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         testing::DisplayInUse displayInUse(display.name());
         testing::TemporaryDirectory folder;
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
+        hideTheViewerUnderTheSanitizers();
         IBusBus* bus = ibus_bus_new();
         Panel panel(bus);
 
@@ -496,6 +507,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
         testing::DisplayInUse displayInUse(display.name());
         testing::TemporaryDirectory folder;
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
+        hideTheViewerUnderTheSanitizers();
         IBusBus* bus = ibus_bus_new();
         Panel panel(bus);
         // 𐑩𐑚𐑭𐑫𐑑, "about" mistyped.
