@@ -53,17 +53,27 @@ KeyButtonView::KeyButtonView(KeyButton button, ViewEnvironment environment, QWid
 }
 
 void KeyButtonView::setButton(KeyButton button) {
+    // A keyboard redrawn for one changed key leaves the other caps unpainted.
+    if (button == button_) {
+        return;
+    }
     button_ = std::move(button);
     follow(true);
     update();
 }
 
 void KeyButtonView::setEnvironment(ViewEnvironment environment) {
+    if (environment == environment_) {
+        return;
+    }
     environment_ = environment;
     update();
 }
 
 void KeyButtonView::setScale(double scale) {
+    if (scale == scale_) {
+        return;
+    }
     scale_ = scale;
     update();
 }
