@@ -122,7 +122,6 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
         new InputController::Shared{.layouts = *layouts_,
                                     .suggestions = *suggestions_,
                                     .viewer = *viewer_,
-                                    .defaults = defaults,
                                     .showSettings = [this] { window_->open(VelkKeysWindow::Tab::settings); },
                                     .welcomeInputMethodActivated = {},
                                     .timers = onCurrentRunLoop});

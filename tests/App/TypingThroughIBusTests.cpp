@@ -2,6 +2,9 @@
 // fields under Xvfb are its clients, and xdotool types on the virtual keyboard and clicks. This test plays the
 // desktop's panel, which shows the input menu and passes on the items chosen in it.
 #include "App/SecondSpellingChoice.hpp"
+#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/PropertyList.hpp"
+#include "Windows/AboutInfo.hpp"
 #include "support/ChildProgram.hpp"
 #include "support/PrivateIBusDaemon.hpp"
 #include "support/RealSessionTools.hpp"
@@ -11,6 +14,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <ibus.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -70,14 +74,19 @@ double residentMegabytes(pid_t pid) {
     return at == std::string::npos ? 0 : std::stod(status.substr(at + 6)) / 1024;
 }
 
-// The sanitizers' build paints the keyboard viewer on every key many times slower than users' builds, enough to
-// hold keys back; there the engine starts with the viewer hidden.
-void hideTheViewerUnderTheSanitizers() {
+// The engine starts as after its first run, with this version recorded, so that the welcome page does not take
+// the keyboard from the field typed into. The sanitizers' build paints the keyboard viewer on every key many
+// times slower than users' builds, enough to hold keys back; there the engine starts with the viewer hidden.
+void writeTheDefaults() {
+    const std::optional<std::filesystem::path> info = Bundle::main().url("Info", "plist");
+    ASSERT_TRUE(info);
+    nlohmann::json defaults = {{"RecordedVersion", AboutInfo::of(readPropertyList(*info).asDictionary()).version}};
 #ifdef __SANITIZE_ADDRESS__
+    defaults["keyboardViewerShown"] = false;
+#endif
     const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "defaults.json") << R"({"keyboardViewerShown": false})";
-#endif
+    std::ofstream(folder / "defaults.json") << defaults.dump();
 }
 
 // The desktop's panel: the input menu as last registered, and items chosen in it.
@@ -380,7 +389,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         testing::DisplayInUse displayInUse(display.name());
         testing::TemporaryDirectory folder;
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
-        hideTheViewerUnderTheSanitizers();
+        writeTheDefaults();
         IBusBus* bus = ibus_bus_new();
         Panel panel(bus);
 
@@ -507,7 +516,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
         testing::DisplayInUse displayInUse(display.name());
         testing::TemporaryDirectory folder;
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
-        hideTheViewerUnderTheSanitizers();
+        writeTheDefaults();
         IBusBus* bus = ibus_bus_new();
         Panel panel(bus);
         // 𐑩𐑚𐑭𐑫𐑑, "about" mistyped.
