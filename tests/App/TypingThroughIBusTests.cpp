@@ -14,10 +14,10 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <ibus.h>
-#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
