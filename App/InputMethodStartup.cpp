@@ -96,14 +96,14 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
     keyboardState_ = std::make_shared<KeyboardState>(keystrokes.selected(), userDictionary_);
     keyboardState_->startUserWordSync();
 
-    auto isSecureInputOn = [this] { return this->isSecureInputOn(); };
+    auto secureInput = [this] { return isSecureInputOn(); };
     viewerModel_ = std::make_unique<KeyboardViewerModel>(
         keystrokes, keyboardState_, onCurrentRunLoop,
-        [this] { return shared_ ? shared_->accent.waiting() : std::nullopt; }, isSecureInputOn);
+        [this] { return shared_ ? shared_->accent.waiting() : std::nullopt; }, secureInput);
     popup_ = std::make_unique<CaretPopupWindow>(
         presenter_, [](std::function<void()> handler) { return watchMouseInOtherApps(std::move(handler)); });
     suggestions_ = std::make_unique<WordSuggestions>(keystrokes, keyboardState_, *popup_, defaults, onCurrentRunLoop,
-                                                     MonotonicClock::now, isSecureInputOn);
+                                                     MonotonicClock::now, secureInput);
     heldModifierKeys_ = HeldModifierKeys::ofApplication();
     viewer_ = std::make_unique<OnScreenKeyboardViewer>(
         *viewerModel_, *suggestions_, defaults,
