@@ -1,4 +1,4 @@
-// A page that carries only its title, for a tab whose own page is not built yet.
+// A page that carries only its title, standing in for the pages a test does not look at.
 #pragma once
 
 #include "Windows/WindowPage.hpp"
