@@ -29,6 +29,10 @@
 #include "Windows/TemporaryActivation.hpp"
 #include "Windows/VelkKeysWindow.hpp"
 
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
 #include <exception>
 #include <utility>
 
@@ -140,6 +144,12 @@ void InputMethodStartup::buildWindows(UserDefaults& defaults) {
     layoutShare_ = std::make_unique<LayoutShare>(
         *runningApp_, *activation_, notifications, [] { return std::make_unique<SharingServiceMenu>(); },
         SharingService::ofThisDesktop());
+    // The share follows which window has the keyboard.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window_->panel(), [](QWindow* focused) {
+        if (QWidget* window = focused != nullptr ? QWidget::find(focused->winId()) : nullptr) {
+            LayoutShare::announce(LayoutShare::windowDidBecomeKeyNotification, *window);
+        }
+    });
     CustomLayoutWindow::MakeFileDialogs makeFileDialogs = [this](UtilityPanel& panel) {
         return std::make_unique<SheetFileDialogs>(panel, *layoutShare_);
     };
