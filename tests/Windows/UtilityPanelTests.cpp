@@ -1,6 +1,10 @@
+#include "EditorViews/CustomLayoutEditorView.hpp"
+#include "EditorViews/EditorKeyboard.hpp"
 #include "EditorViews/GlyphKeyTranslation.hpp"
 #include "EditorViews/GlyphTextField.hpp"
+#include "KeyboardViews/KeyboardFacesView.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"
+#include "Windows/LayoutWindowsFixture.hpp"
 #include "Windows/PageContent.hpp"
 #include "Windows/UtilityPanel.hpp"
 #include "Windows/UtilityPanelFixture.hpp"
@@ -12,6 +16,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -345,6 +350,60 @@ TEST(UtilityPanel, TheWindowsShortcutsComeBeforeTheFocusedFieldsOwnEditKeys) {
     QTest::keyClick(rig.field.widget, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rig.field.text(), "");
     EXPECT_EQ(undoClicks, 1);
+}
+
+TEST(UtilityPanel, InTheEditorCtrlZUndoesTheLastStepUnlessTheOpenGlyphFieldHoldsTypingOfItsOwn) {
+    testing::LayoutWindows rig;
+    rig.browser.store("Work", UserSettings::KeyboardLayout::velkQWERTY);
+    rig.window.open(VelkKeysWindow::Tab::layouts);
+    rig.library.edit(rig.browser.entryNamed("Work"));
+    testing::LayoutWindows::settle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window.panel()));
+    auto* view = rig.window.panel().findChild<CustomLayoutEditorView*>();
+    ASSERT_NE(view, nullptr);
+    const auto face = [&] { return view->session().face("q")->face.value_or(""); };
+    const std::string before = face();
+    // Opens the glyph field over the key, as a click on it does.
+    const auto openField = [&]() -> GlyphTextField* {
+        auto* keyboard = view->findChild<EditorKeyboard*>();
+        auto& faces = const_cast<KeyboardFacesView&>(keyboard->faces());
+        const auto key = keyboard->focusAnchors().bounds(LayoutEditingSession::FocusTarget::key("q"), faces);
+        if (!key) return nullptr;
+        QTest::mouseClick(&faces, Qt::LeftButton, {}, key->center().toPoint());
+        testing::LayoutWindows::settle();
+        auto* field = view->findChild<GlyphTextField*>();
+        return field != nullptr && testing::processEventsUntil([&] { return field->hasFocus(); }) ? field : nullptr;
+    };
+    const auto commit = [](GlyphTextField& field, const char* glyph) {
+        QInputMethodEvent committed;
+        committed.setCommitString(QString::fromUtf8(glyph));
+        QCoreApplication::sendEvent(&field, &committed);
+        testing::LayoutWindows::settle();
+    };
+
+    GlyphTextField* field = openField();
+    ASSERT_NE(field, nullptr);
+    commit(*field, "\U0001046B");
+    QTest::keyClick(field, Qt::Key_Return);
+    testing::LayoutWindows::settle();
+    ASSERT_EQ(face(), "\U0001046B");
+
+    // Open again on the same glyph, nothing typed: the key goes to the editor's Undo.
+    field = openField();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return face() == before; }));
+
+    // With a glyph typed, the field undoes its own typing and the history stays.
+    field = openField();
+    ASSERT_NE(field, nullptr);
+    commit(*field, "\U00010450");
+    ASSERT_EQ(face(), "\U00010450");
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    testing::LayoutWindows::settle();
+    EXPECT_EQ(face(), before);
+    EXPECT_EQ(field->text().toStdString(), before);
+    EXPECT_TRUE(view->session().history().redoable.size() == 1U) << "the undone step stays redoable";
 }
 
 // X keycodes (the kernel's codes plus 8) and the Control key state, as the glyph field reads them.
