@@ -39,6 +39,10 @@
 
 #include <QIcon>
 
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
 #include <exception>
 #include <utility>
 
@@ -182,6 +186,12 @@ void InputMethodStartup::buildWindows(UserDefaults& defaults, const PropertyList
     layoutShare_ = std::make_unique<LayoutShare>(
         *runningApp_, *activation_, notifications, [] { return std::make_unique<SharingServiceMenu>(); },
         SharingService::ofThisDesktop());
+    // The share follows which window has the keyboard.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window_->panel(), [](QWindow* focused) {
+        if (QWidget* window = focused != nullptr ? QWidget::find(focused->winId()) : nullptr) {
+            LayoutShare::announce(LayoutShare::windowDidBecomeKeyNotification, *window);
+        }
+    });
     CustomLayoutWindow::MakeFileDialogs makeFileDialogs = [this](UtilityPanel& panel) {
         return std::make_unique<SheetFileDialogs>(panel, *layoutShare_);
     };

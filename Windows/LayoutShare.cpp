@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <any>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,17 @@ const Log& sharingLog() {
 }
 
 std::string said(bool value) { return value ? "1" : "0"; }
+
+constexpr const char* windowKey = "window";
+
+QWidget* windowOf(const Notification& notification) {
+    const auto found = notification.userInfo.find(windowKey);
+    if (found == notification.userInfo.end()) {
+        return nullptr;
+    }
+    const auto* window = std::any_cast<QWidget*>(&found->second);
+    return window != nullptr ? *window : nullptr;
+}
 
 std::string messageOf(LayoutShare::Refusal::Kind kind) {
     switch (kind) {
@@ -54,9 +66,17 @@ LayoutShare::LayoutShare(SharingApp& app, TemporaryActivation& activation, const
       hasServiceWindows_(std::move(hasServiceWindows)) {
     resigned_ = notifications.addObserver(std::string(ActivatingApp::didResignActiveNotification),
                                           [this](const Notification&) { appResigned(); });
+    becameKey_ = notifications.addObserver(std::string(windowDidBecomeKeyNotification),
+                                           [this](const Notification& notice) { windowBecameKey(windowOf(notice)); });
+    sheetEnds_ = notifications.addObserver(std::string(windowDidEndSheetNotification),
+                                           [this](const Notification& notice) { sheetEnded(windowOf(notice)); });
     panelHides_ =
         notifications.addObserver(std::string(UtilityPanel::didHideNotification),
                                   [this](const Notification& hidden) { panelHidden(UtilityPanel::panelOf(hidden)); });
+}
+
+void LayoutShare::announce(std::string_view notification, QWidget& window) {
+    NotificationCenter::defaultCenter().post(std::string(notification), {{windowKey, &window}});
 }
 
 bool LayoutShare::hasAttachedSheet(const QWidget& panel) {
@@ -173,7 +193,10 @@ void LayoutShare::serviceFailed(std::uint64_t id, const std::exception& error) {
     if (!(share->panel && hasSheet_(*share->panel))) {
         end({});
     }
-    failed(error);
+    // The user chose to stop; there is nothing to tell them.
+    if (dynamic_cast<const SharingService::Cancelled*>(&error) == nullptr) {
+        failed(error);
+    }
 }
 
 void LayoutShare::end(std::function<void()> then) {
@@ -206,6 +229,27 @@ void LayoutShare::appResigned() {
     if (isUnderWay() && share_->picker && !share_->service && !serviceOpen) {
         end({});
     }
+}
+
+void LayoutShare::windowBecameKey(const QWidget* window) {
+    if (window == nullptr || !isUnderWay() || !serviceIsOpen(*share_)) {
+        return;
+    }
+    // A panel takes the keyboard without the application; a dialog or window of the service needs it active.
+    if (dynamic_cast<const UtilityPanel*>(window) != nullptr) {
+        return;
+    }
+    if (std::holds_alternative<TemporaryActivation::Active>(activation_.state()) && !app_.isActive()) {
+        app_.activate();
+    }
+}
+
+void LayoutShare::sheetEnded(const QWidget* window) {
+    if (window == nullptr || !share_ || share_->panel != window) {
+        return;
+    }
+    sharingLog().notice("The panel's sheet ended");
+    end({});
 }
 
 void LayoutShare::panelHidden(UtilityPanel* panel) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -46,8 +47,15 @@ public:
     using WindowTest = std::function<bool(const QWidget&)>;
     using MakePicker = std::function<std::unique_ptr<SharingServicePicker>()>;
 
-    // Follows the application's resignations and the utility panels' hide notices on `notifications` while it
-    // lives. The application and the activation must outlive it.
+    // The window notices a share follows, each with its window in the user info: a window of the program
+    // got the keyboard; a window-modal dialog on a window ended.
+    static constexpr std::string_view windowDidBecomeKeyNotification = "WindowDidBecomeKey";
+    static constexpr std::string_view windowDidEndSheetNotification = "WindowDidEndSheet";
+    // Posts one of the window notices for the window on the default notification centre.
+    static void announce(std::string_view notification, QWidget& window);
+
+    // Follows the application's resignations, the utility panels' hide notices and the window notices on
+    // `notifications` while it lives. The application and the activation must outlive it.
     LayoutShare(SharingApp& app, TemporaryActivation& activation, const NotificationCenter& notifications,
                 MakePicker makePicker, std::vector<SharingService> services, WindowTest hasSheet = hasAttachedSheet,
                 WindowTest hasServiceWindows = hasChildWindows);
@@ -85,6 +93,8 @@ private:
     void serviceShared(std::uint64_t id);
     void serviceFailed(std::uint64_t id, const std::exception& error);
     void appResigned();
+    void windowBecameKey(const QWidget* window);
+    void sheetEnded(const QWidget* window);
     void panelHidden(UtilityPanel* panel);
     // The share under way with that id and a chosen service, if it is still the one.
     [[nodiscard]] Share* serving(std::uint64_t id);
@@ -99,6 +109,8 @@ private:
     std::optional<Share> share_;
     std::uint64_t lastID_ = 0;
     ObserverToken resigned_;
+    ObserverToken becameKey_;
+    ObserverToken sheetEnds_;
     ObserverToken panelHides_;
 };
 

@@ -11,6 +11,8 @@
 
 namespace velk {
 
+SharingService::Cancelled::Cancelled() : Error("The share was cancelled.") {}
+
 std::vector<SharingService> SharingService::ofThisDesktop() {
     const QString program = QStandardPaths::findExecutable("xdg-email");
     if (program.isEmpty()) {

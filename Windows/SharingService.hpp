@@ -1,6 +1,8 @@
 // A way to share a file that the share picker offers: its title and symbol, and what it does with the file.
 #pragma once
 
+#include "Platform/Foundation/Error.hpp"
+
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -10,6 +12,12 @@
 namespace velk {
 
 struct SharingService {
+    // What a service passes to `failed` when the user stopped it: the share ends and nothing is shown.
+    class Cancelled : public Error {
+    public:
+        Cancelled();
+    };
+
     // Calls `shared` once the file is handed on, or `failed` with the reason it was not.
     using Perform = std::function<void(const std::filesystem::path& file, std::function<void()> shared,
                                        std::function<void(const std::exception&)> failed)>;

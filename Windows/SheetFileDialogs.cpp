@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringList>
 
 #include <cerrno>
@@ -54,12 +55,17 @@ public:
     }
 };
 
-// Window-modal on its panel and deleted once closed. The program's own dialog, so that every desktop gets the
-// same rules.
+// Window-modal on its panel, which announces the dialog's end, and deleted once closed. The program's own
+// dialog, so that every desktop gets the same rules.
 void openWindowModal(QFileDialog& dialog) {
     dialog.setAttribute(Qt::WA_DeleteOnClose);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::WindowModal);
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [panel = QPointer<QWidget>(dialog.parentWidget())] {
+        if (panel) {
+            LayoutShare::announce(LayoutShare::windowDidEndSheetNotification, *panel);
+        }
+    });
     dialog.open();
 }
 

@@ -10,7 +10,8 @@
 
 namespace velk {
 
-// Main thread only. A panel gone before a dialog is asked for shows none.
+// Main thread only. A panel gone before a dialog is asked for shows none. The end of every dialog, however it
+// ends, is announced as the end of a sheet on its panel.
 class SheetFileDialogs final : public LayoutFileDialogs {
 public:
     // The share must outlive the dialogs.

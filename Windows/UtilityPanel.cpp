@@ -5,14 +5,18 @@
 #include "Windows/PanelFit.hpp"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyCombination>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
+#include <QMetaObject>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -29,6 +33,34 @@ const Log& panelsLog() {
 }
 
 constexpr const char* panelKey = "panel";
+
+// An edit key and the widget's slot it runs; a slot that changes the text is refused by a read-only widget.
+struct EditAction {
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    const char* slot;
+    bool changesText;
+};
+
+// The modifiers that tell one key equivalent from another.
+const Qt::KeyboardModifiers equivalentModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The program has no Edit menu, so the panel gives these keys to the focused widget itself.
+const EditAction* editActionOf(const QKeyEvent& event) {
+    static const std::array<EditAction, 6> actions = {{
+        {Qt::ControlModifier, Qt::Key_X, "cut", true},
+        {Qt::ControlModifier, Qt::Key_C, "copy", false},
+        {Qt::ControlModifier, Qt::Key_V, "paste", true},
+        {Qt::ControlModifier, Qt::Key_A, "selectAll", false},
+        {Qt::ControlModifier, Qt::Key_Z, "undo", true},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, "redo", true},
+    }};
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & equivalentModifiers;
+    const auto found = std::ranges::find_if(
+        actions, [&](const EditAction& action) { return action.modifiers == modifiers && action.key == event.key(); });
+    return found != actions.end() ? &*found : nullptr;
+}
 
 // A bar's height as its size constraints allow.
 int heightOf(const QWidget& bar) {
@@ -49,6 +81,8 @@ UtilityPanel* UtilityPanel::panelOf(const Notification& notification) {
 UtilityPanel::UtilityPanel(const PanelPresenter& presenter)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       presenter_(presenter) {
+    // Sees the keys of the panel's widgets before they do, to keep the window's shortcuts first.
+    QCoreApplication::instance()->installEventFilter(this);
     // Ctrl+W hides the panel once and then closes it as a window closes, which hides nothing more.
     auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
     closeKey->setContext(Qt::WindowShortcut);
@@ -212,9 +246,61 @@ void UtilityPanel::hidePanel() {
     NotificationCenter::defaultCenter().post(std::string(didHideNotification), {{panelKey, this}});
 }
 
+bool UtilityPanel::keyGoesToShortcutsFirst(const QKeyEvent& event) const {
+    if (editActionOf(event) != nullptr) {
+        return true;
+    }
+    if ((event.modifiers() & equivalentModifiers) != Qt::ControlModifier) {
+        return false;
+    }
+    const QKeySequence pressed(QKeyCombination(Qt::ControlModifier, Qt::Key(event.key())));
+    const QList<QShortcut*> own = findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(
+        own, [&](const QShortcut* shortcut) { return shortcut->isEnabled() && shortcut->key() == pressed; });
+}
+
+bool UtilityPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims the edit keys ahead of every shortcut; here the panel's keys and the window's
+    // shortcuts (the editor's Undo) come first, and a key no shortcut takes reaches the widget as usual.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this &&
+            keyGoesToShortcutsFirst(static_cast<const QKeyEvent&>(*event))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool UtilityPanel::performEditAction(const QKeyEvent& event) {
+    const EditAction* action = editActionOf(event);
+    if (action == nullptr) {
+        return false;
+    }
+    const std::string slot = std::string(action->slot) + "()";
+    for (QWidget* responder = focusWidget(); responder != nullptr; responder = responder->parentWidget()) {
+        if (responder->metaObject()->indexOfSlot(slot.c_str()) >= 0) {
+            if (action->changesText && responder->property("readOnly").toBool()) {
+                return false;
+            }
+            return QMetaObject::invokeMethod(responder, action->slot);
+        }
+        if (responder == this) {
+            break;
+        }
+    }
+    return false;
+}
+
 void UtilityPanel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         hidePanel();
+        event->accept();
+        return;
+    }
+    // The focused widget's own handling did not take the key.
+    if (performEditAction(*event)) {
         event->accept();
         return;
     }

@@ -1,6 +1,8 @@
 // The application's one utility window. It shows one page at a time under its bar, fits itself to the page's
 // size keeping its top edge and horizontal centre on the visible screen, hides rather than closes, and
-// handles its own key equivalents: Ctrl with a registered key, Ctrl+W and Escape.
+// handles its own key equivalents: Ctrl with a registered key, Ctrl+W, Escape, and the edit keys (Ctrl+X, C,
+// V, A, Z and Ctrl+Shift+Z), which reach the focused widget's cut, copy, paste, select all, undo and redo
+// when neither a shortcut of the window nor the widget's own key handling took them.
 #pragma once
 
 #include "Platform/Desktop/PanelPresenter.hpp"
@@ -67,6 +69,7 @@ public:
     [[nodiscard]] const std::optional<QSize>& fittedSize() const { return fittedSize_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +77,10 @@ protected:
 private:
     void fit(QSize size);
     void hidePanel();
+    // Whether the key is one the window's shortcuts get before the focused widget.
+    [[nodiscard]] bool keyGoesToShortcutsFirst(const QKeyEvent& event) const;
+    // Runs the edit action of the key on the focused widget or the nearest of its ancestors that has it.
+    [[nodiscard]] bool performEditAction(const QKeyEvent& event);
     void applyResizability(QSize clientSize);
     void layOutBars();
     [[nodiscard]] QSize clientSize(QSize contentSize) const;

@@ -2,15 +2,22 @@
 
 #include "Core/CustomLayouts/CustomLayoutPreferences.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Windows/LayoutShare.hpp"
 #include "support/OffscreenApplication.hpp"
 #include "support/PrivateIBusDaemon.hpp"
+#include "support/ProcessEventsUntil.hpp"
 #include "support/TemporaryConfigHome.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
+#include <any>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace velk {
 namespace {
@@ -43,6 +50,23 @@ TEST_F(InputMethodStartupTest, ASavedCustomLayoutThatIsGoneDoesNotStopStartUp) {
     defaults().set(CustomLayoutPreferences::selectedKeyboardLayoutKey, std::string("custom"));
     defaults().set(CustomLayoutPreferences::selectedCustomLayoutKey, std::string("Gone"));
     EXPECT_NO_THROW(InputMethodStartup([] {}));
+}
+
+TEST_F(InputMethodStartupTest, AWindowThatTakesTheKeyboardIsAnnouncedForTheShare) {
+    testing::PrivateIBusDaemon daemon({});
+    InputMethodStartup startup([] {});
+    std::vector<QWidget*> announced;
+    const ObserverToken token = NotificationCenter::defaultCenter().addObserver(
+        std::string(LayoutShare::windowDidBecomeKeyNotification), [&](const Notification& notice) {
+            announced.push_back(std::any_cast<QWidget*>(notice.userInfo.at("window")));
+        });
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return window.isActiveWindow(); }));
+    EXPECT_TRUE(testing::processEventsUntil([&] { return !announced.empty(); }));
+    EXPECT_EQ(announced, std::vector<QWidget*>{&window});
 }
 
 TEST_F(InputMethodStartupTest, WithoutADaemonStartUpStopsWithTheServersName) {

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ struct Rig {
     std::function<void()> serviceShared;
     std::function<void(const std::exception&)> serviceFailed;
     bool sheetOpen = false;
+    bool serviceWindowsOpen = false;
     LayoutShare share{app,
                       activation,
                       notifications,
@@ -61,7 +63,7 @@ struct Rig {
                                           serviceFailed = std::move(failed);
                                       }}},
                       [this](const QWidget&) { return sheetOpen; },
-                      [](const QWidget&) { return false; }};
+                      [this](const QWidget&) { return serviceWindowsOpen; }};
     ScreenPresenter presenter;
     UtilityPanel panel{presenter};
 
@@ -136,22 +138,81 @@ TEST(LayoutShare, HidingThePanelEndsTheShareWithoutReopeningIt) {
     EXPECT_FALSE(rig.panel.isVisible());
 }
 
-TEST(LayoutShare, AServiceEndsTheShareWhenItReportsAndItsFailureReachesTheCaller) {
-    for (const bool fails : {false, true}) {
+TEST(LayoutShare, AServiceEndsTheShareWhenItReportsAndItsFailureReachesTheCallerUnlessTheUserCancelled) {
+    struct Case {
+        std::string name;
+        std::function<void(Rig&)> report;
+        Journal after;
+    };
+    const std::vector<Case> cases = {
+        {"shared", [](Rig& rig) { rig.serviceShared(); }, {"returnFocus"}},
+        {"failed",
+         [](Rig& rig) { rig.serviceFailed(Error("The e-mail program could not be started.")); },
+         {"returnFocus", "failed: The e-mail program could not be started."}},
+        {"cancelled by the user", [](Rig& rig) { rig.serviceFailed(SharingService::Cancelled()); }, {"returnFocus"}},
+    };
+    for (const Case& c : cases) {
         Rig rig;
         rig.start();
         rig.closePicker(1);
-        EXPECT_EQ(rig.take(), (Journal{"allowActivation", "activate", "picker: Save to File… Email",
-                                       "email My Layout.velklayout"}));
+        EXPECT_EQ(rig.take(),
+                  (Journal{"allowActivation", "activate", "picker: Save to File… Email", "email My Layout.velklayout"}))
+            << c.name;
         EXPECT_TRUE(rig.share.isUnderWay()) << "the service has not answered yet";
-        if (fails) {
-            rig.serviceFailed(Error("The e-mail program could not be started."));
-            EXPECT_EQ(rig.take(), (Journal{"returnFocus", "failed: The e-mail program could not be started."}));
-        } else {
-            rig.serviceShared();
-            EXPECT_EQ(rig.take(), (Journal{"returnFocus"}));
-        }
-        EXPECT_FALSE(rig.share.isUnderWay());
+        c.report(rig);
+        EXPECT_EQ(rig.take(), c.after) << c.name;
+        EXPECT_FALSE(rig.share.isUnderWay()) << c.name;
+    }
+}
+
+TEST(LayoutShare, AWindowOfTheServiceTakingTheKeyboardMakesTheApplicationActiveAgain) {
+    struct Case {
+        std::string name;
+        bool serviceChosen;
+        bool sheetOpen;
+        bool serviceWindowsOpen;
+        bool panelTookIt;
+        bool appStillActive;
+        bool activationPending;
+        bool activates;
+    };
+    const std::vector<Case> cases = {
+        {"a sheet on the panel, the application no longer active", false, true, false, false, false, false, true},
+        {"a window of the chosen service", true, false, true, false, false, false, true},
+        {"another utility panel took the keyboard", false, true, false, true, false, false, false},
+        {"the application is still active", false, true, false, false, true, false, false},
+        {"nothing but the picker is open", false, false, false, false, false, false, false},
+        {"windows on the panel before a service is chosen", false, false, true, false, false, false, false},
+        {"the activation has not come yet", false, true, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.app.activatesAtOnce = !c.activationPending;
+        rig.start();
+        if (c.serviceChosen) rig.closePicker(1);
+        rig.sheetOpen = c.sheetOpen;
+        rig.serviceWindowsOpen = c.serviceWindowsOpen;
+        rig.app.active = c.appStillActive;
+        rig.take();
+        QWidget serviceWindow;
+        UtilityPanel otherPanel{rig.presenter};
+        LayoutShare::announce(LayoutShare::windowDidBecomeKeyNotification,
+                              c.panelTookIt ? static_cast<QWidget&>(otherPanel) : serviceWindow);
+        EXPECT_EQ(rig.take(), c.activates ? Journal{"activate"} : Journal{}) << c.name;
+        EXPECT_TRUE(rig.share.isUnderWay()) << c.name;
+    }
+}
+
+TEST(LayoutShare, ASheetEndingOnTheSharesPanelEndsTheShare) {
+    for (const bool onTheSharesPanel : {true, false}) {
+        Rig rig;
+        rig.start();
+        rig.closePicker(1);
+        rig.take();
+        UtilityPanel otherPanel{rig.presenter};
+        LayoutShare::announce(LayoutShare::windowDidEndSheetNotification, onTheSharesPanel ? rig.panel : otherPanel);
+        EXPECT_EQ(rig.share.isUnderWay(), !onTheSharesPanel) << onTheSharesPanel;
+        EXPECT_EQ(rig.take(), onTheSharesPanel ? Journal{"returnFocus"} : Journal{}) << onTheSharesPanel;
     }
 }
 

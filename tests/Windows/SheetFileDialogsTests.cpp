@@ -16,6 +16,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,13 +32,21 @@ std::string contents(const fs::path& file) {
     return bytes.value_or("(missing)");
 }
 
+// A picker that stays open until the share ends.
+class OpenPicker final : public SharingServicePicker {
+public:
+    void show(const std::vector<Item>& /*items*/, QPoint /*at*/, QWidget& /*over*/,
+              std::function<void(std::optional<std::size_t>)> /*closed*/) override {}
+};
+
 struct Rig {
     QApplication& application = testing::offscreenApplication();
     testing::MainQueueDriver loop;
     testing::Journal journal;
     testing::FakeActivatingApp app{journal};
     TemporaryActivation activation{app, NotificationCenter::defaultCenter(), Timer::scheduled};
-    LayoutShare share{app, activation, NotificationCenter::defaultCenter(), [] { return nullptr; }, {}};
+    LayoutShare share{
+        app, activation, NotificationCenter::defaultCenter(), [] { return std::make_unique<OpenPicker>(); }, {}};
     ScreenPresenter presenter;
     UtilityPanel panel{presenter};
     SheetFileDialogs dialogs{panel, share};
@@ -141,6 +151,39 @@ TEST(SheetFileDialogs, CancellingCallsNothing) {
     EXPECT_FALSE(imported);
     EXPECT_EQ(std::distance(fs::directory_iterator(rig.folder.path()), fs::directory_iterator()), 1)
         << "nothing written beside the export";
+}
+
+TEST(SheetFileDialogs, EveryDialogsEndEndsAShareOnItsPanel) {
+    struct Case {
+        std::string name;
+        std::function<void(Rig&)> open;
+        std::function<void(QFileDialog&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"save cancelled", [](Rig& rig) { rig.save(); }, [](QFileDialog& dialog) { dialog.reject(); }},
+        {"save done", [](Rig& rig) { rig.save(); },
+         [](QFileDialog& dialog) {
+             dialog.findChild<QLineEdit*>("fileNameEdit")->setText("Mine");
+             QMetaObject::invokeMethod(&dialog, "accept");
+         }},
+        {"import cancelled", [](Rig& rig) { rig.dialogs.chooseFileToImport([](const fs::path&) {}); },
+         [](QFileDialog& dialog) { dialog.reject(); }},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.app.activatesAtOnce = true;
+        rig.dialogs.share(rig.exported, [&](const std::exception& error) { rig.failures.push_back(error.what()); });
+        ASSERT_TRUE(rig.share.isUnderWay()) << c.name;
+        c.open(rig);
+        QFileDialog& dialog = rig.dialog();
+        dialog.setDirectory(QString::fromStdString(rig.folder.path().string()));
+        rig.journal.clear();
+        c.end(dialog);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(rig.share.isUnderWay()) << c.name;
+        EXPECT_EQ(rig.journal, testing::Journal{"returnFocus"}) << c.name;
+        EXPECT_TRUE(rig.failures.empty()) << c.name;
+    }
 }
 
 TEST(SheetFileDialogs, TheImportDialogTakesOneExistingFileOfTheImportedTypes) {

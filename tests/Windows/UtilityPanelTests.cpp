@@ -1,19 +1,34 @@
+#include "EditorViews/CustomLayoutEditorView.hpp"
+#include "EditorViews/EditorKeyboard.hpp"
+#include "EditorViews/GlyphKeyTranslation.hpp"
+#include "EditorViews/GlyphTextField.hpp"
+#include "KeyboardViews/KeyboardFacesView.hpp"
 #include "Platform/Desktop/ScreenPresenter.hpp"
+#include "Windows/LayoutWindowsFixture.hpp"
 #include "Windows/PageContent.hpp"
 #include "Windows/UtilityPanel.hpp"
 #include "Windows/UtilityPanelFixture.hpp"
 #include "Windows/WindowTabBar.hpp"
 #include "support/OffscreenApplication.hpp"
+#include "support/ProcessEventsUntil.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,6 +205,254 @@ TEST(UtilityPanel, KeyEquivalents) {
         EXPECT_EQ(rig.panel.isVisible(), !c.hides) << c.name;
         EXPECT_EQ(notices.count, c.hides ? 1 : 0) << c.name;
     }
+}
+
+// A field with the edit slots of a line edit but no key handling of its own for Ctrl keys.
+class BareField : public QLineEdit {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers().testFlag(Qt::ControlModifier)) {
+            event->ignore();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+// One kind of text field on a page of the panel, reached through what all kinds share.
+struct EditedField {
+    QWidget* widget;
+    std::function<QString()> text;
+    std::function<QString()> selected;
+    std::function<void()> undo;
+};
+
+// A page holding one field of that kind, "one two" typed into it in one step and "two" selected.
+struct EditRig : Rig {
+    explicit EditRig(const std::string& kind, bool readOnly = false) {
+        auto view = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(view.get());
+        if (kind == "text edit") {
+            auto* edit = new QPlainTextEdit;
+            edit->insertPlainText("one two");
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(4);
+            cursor.setPosition(7, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+            edit->setReadOnly(readOnly);
+            field = {edit, [edit] { return edit->toPlainText(); }, [edit] { return edit->textCursor().selectedText(); },
+                     [edit] { edit->undo(); }};
+        } else {
+            QLineEdit* edit = kind == "line edit" ? new QLineEdit : new BareField;
+            edit->insert("one two");
+            edit->setSelection(4, 3);
+            edit->setReadOnly(readOnly);
+            field = {edit, [edit] { return edit->text(); }, [edit] { return edit->selectedText(); },
+                     [edit] { edit->undo(); }};
+        }
+        layout->addWidget(field.widget);
+        page = WindowPage::of("Edit", std::move(view));
+        panel.place(page, [] {});
+        QGuiApplication::clipboard()->setText("pasted");
+    }
+
+    EditedField field;
+};
+
+TEST(UtilityPanel, EditKeysReachTheFocusedFieldOnceWhateverItHandlesItself) {
+    struct Case {
+        std::string name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool undoneBefore;
+        QString text;
+        std::optional<QString> selected;
+        QString clipboard;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const std::vector<Case> cases = {
+        {"Ctrl+X cuts", Qt::Key_X, ctrl, false, "one ", "", "two"},
+        {"Ctrl+C copies", Qt::Key_C, ctrl, false, "one two", "two", "two"},
+        {"Ctrl+V pastes once", Qt::Key_V, ctrl, false, "one pasted", "", "pasted"},
+        {"Ctrl+A selects all", Qt::Key_A, ctrl, false, "one two", "one two", "pasted"},
+        {"Ctrl+Z undoes", Qt::Key_Z, ctrl, false, "", std::nullopt, "pasted"},
+        {"Ctrl+Shift+Z redoes", Qt::Key_Z, ctrl | Qt::ShiftModifier, true, "one two", std::nullopt, "pasted"},
+        {"Ctrl+Shift+C is no edit key", Qt::Key_C, ctrl | Qt::ShiftModifier, false, "one two", "two", "pasted"},
+    };
+    // The bare field has the slots and nothing else: only the panel gives it these keys. Qt's fields take them
+    // themselves, and must still act once.
+    for (const std::string kind : {"field without key handling", "line edit", "text edit"}) {
+        for (const Case& c : cases) {
+            EditRig rig(kind);
+            ASSERT_TRUE(testing::openActive(rig.panel));
+            rig.field.widget->setFocus();
+            if (c.undoneBefore) rig.field.undo();
+            QTest::keyClick(rig.field.widget, c.key, c.modifiers);
+            EXPECT_EQ(rig.field.text(), c.text) << kind << ": " << c.name;
+            if (c.selected) {
+                EXPECT_EQ(rig.field.selected(), *c.selected) << kind << ": " << c.name;
+            }
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard) << kind << ": " << c.name;
+            EXPECT_TRUE(rig.panel.isVisible()) << kind << ": " << c.name;
+        }
+    }
+    // Qt's fields type Ctrl+Alt+Z as AltGr+Z; to the panel it is no key at all.
+    EditRig rig("field without key handling");
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    rig.field.widget->setFocus();
+    QTest::keyClick(rig.field.widget, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(rig.field.text(), "one two");
+    EXPECT_EQ(rig.field.selected(), "two");
+}
+
+TEST(UtilityPanel, AReadOnlyFieldCopiesButTheEditKeysChangeNothing) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString clipboard;
+    };
+    for (const std::string kind : {"field without key handling", "line edit", "text edit"}) {
+        for (const Case& c : std::vector<Case>{{Qt::Key_X, Qt::ControlModifier, "pasted"},
+                                               {Qt::Key_V, Qt::ControlModifier, "pasted"},
+                                               {Qt::Key_Z, Qt::ControlModifier, "pasted"},
+                                               {Qt::Key_C, Qt::ControlModifier, "two"}}) {
+            EditRig rig(kind, true);
+            ASSERT_TRUE(testing::openActive(rig.panel));
+            rig.field.widget->setFocus();
+            QTest::keyClick(rig.field.widget, c.key, c.modifiers);
+            EXPECT_EQ(rig.field.text(), "one two") << kind << ": " << QKeySequence(c.key).toString().toStdString();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard)
+                << kind << ": " << QKeySequence(c.key).toString().toStdString();
+        }
+    }
+}
+
+TEST(UtilityPanel, TheWindowsShortcutsComeBeforeTheFocusedFieldsOwnEditKeys) {
+    EditRig rig("line edit");
+    auto* undoButton = new QPushButton("Undo", rig.page.content.get());
+    undoButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    int undoClicks = 0;
+    QObject::connect(undoButton, &QPushButton::clicked, [&] { ++undoClicks; });
+    undoButton->show();
+    int tabsShown = 0;
+    rig.panel.setCommandKey("1", [&] { ++tabsShown; });
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    rig.field.widget->setFocus();
+
+    QTest::keyClick(rig.field.widget, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(tabsShown, 1);
+    QTest::keyClick(rig.field.widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return undoClicks == 1; }));
+    EXPECT_EQ(rig.field.text(), "one two") << "the button's shortcut took the key";
+
+    // Without the shortcut the field undoes its own typing.
+    undoButton->setShortcut(QKeySequence());
+    QTest::keyClick(rig.field.widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.field.text(), "");
+    EXPECT_EQ(undoClicks, 1);
+}
+
+TEST(UtilityPanel, InTheEditorCtrlZUndoesTheLastStepUnlessTheOpenGlyphFieldHoldsTypingOfItsOwn) {
+    testing::LayoutWindows rig;
+    rig.browser.store("Work", UserSettings::KeyboardLayout::velkQWERTY);
+    rig.window.open(VelkKeysWindow::Tab::layouts);
+    rig.library.edit(rig.browser.entryNamed("Work"));
+    testing::LayoutWindows::settle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window.panel()));
+    auto* view = rig.window.panel().findChild<CustomLayoutEditorView*>();
+    ASSERT_NE(view, nullptr);
+    const auto face = [&] { return view->session().face("q")->face.value_or(""); };
+    const std::string before = face();
+    // Opens the glyph field over the key, as a click on it does.
+    const auto openField = [&]() -> GlyphTextField* {
+        auto* keyboard = view->findChild<EditorKeyboard*>();
+        auto& faces = const_cast<KeyboardFacesView&>(keyboard->faces());
+        const auto key = keyboard->focusAnchors().bounds(LayoutEditingSession::FocusTarget::key("q"), faces);
+        if (!key) return nullptr;
+        QTest::mouseClick(&faces, Qt::LeftButton, {}, key->center().toPoint());
+        testing::LayoutWindows::settle();
+        auto* field = view->findChild<GlyphTextField*>();
+        return field != nullptr && testing::processEventsUntil([&] { return field->hasFocus(); }) ? field : nullptr;
+    };
+    const auto commit = [](GlyphTextField& field, const char* glyph) {
+        QInputMethodEvent committed;
+        committed.setCommitString(QString::fromUtf8(glyph));
+        QCoreApplication::sendEvent(&field, &committed);
+        testing::LayoutWindows::settle();
+    };
+
+    GlyphTextField* field = openField();
+    ASSERT_NE(field, nullptr);
+    commit(*field, "\U0001046B");
+    QTest::keyClick(field, Qt::Key_Return);
+    testing::LayoutWindows::settle();
+    ASSERT_EQ(face(), "\U0001046B");
+
+    // Open again on the same glyph, nothing typed: the key goes to the editor's Undo.
+    field = openField();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return face() == before; }));
+
+    // With a glyph typed, the field undoes its own typing and the history stays.
+    field = openField();
+    ASSERT_NE(field, nullptr);
+    commit(*field, "\U00010450");
+    ASSERT_EQ(face(), "\U00010450");
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    testing::LayoutWindows::settle();
+    EXPECT_EQ(face(), before);
+    EXPECT_EQ(field->text().toStdString(), before);
+    EXPECT_TRUE(view->session().history().redoable.size() == 1U) << "the undone step stays redoable";
+}
+
+// X keycodes (the kernel's codes plus 8) and the Control key state, as the glyph field reads them.
+constexpr std::uint32_t xA = 38, xC = 54, xV = 55, xZ = 52, xControl = 0x4;
+
+// A key pressed as the window system delivers it: the window's shortcuts first, then the key with its native
+// codes.
+void pressNative(QWidget* widget, Qt::Key key, const QString& text, std::uint32_t scanCode, std::uint32_t state,
+                 Qt::KeyboardModifiers modifiers) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, scanCode, 0, state, text);
+    if (qt_sendShortcutOverrideEvent(widget, down.timestamp(), key, modifiers, text)) return;
+    QApplication::sendEvent(widget, &down);
+}
+
+TEST(UtilityPanel, TheGlyphFieldCopiesPastesAndUndoesWithVelkKeysSelected) {
+    Rig rig;
+    auto view = std::make_unique<SizedPage>(QSize(200, 80));
+    GlyphKeyTranslation::place(
+        GlyphKeyTranslation{.isVelkKeysSelected = [] { return true; },
+                            .face = [](const GlyphKeyTranslation::KeyDown& key) -> std::optional<std::string> {
+                                if ((key.modifiers & Modifier::controlOrCommand) != 0) return std::nullopt;
+                                return key.evdevCode == xA - 8 ? std::optional<std::string>("𐑨") : std::nullopt;
+                            }},
+        *view);
+    std::vector<std::string> changes;
+    auto* field = new GlyphTextField({.target = LayoutEditingSession::FocusTarget::key("a"),
+                                      .text = "𐑕",
+                                      .fontSize = 20,
+                                      .onChange = [&](const std::string& text) { changes.push_back(text); },
+                                      .onEnd = [] { return true; },
+                                      .onKey = [](const TargetKey&) {}},
+                                     view.get());
+    field->setGeometry(10, 10, 120, 40);
+    rig.page = WindowPage::of("Editor", std::move(view));
+    rig.panel.place(rig.page, [] {});
+    ASSERT_TRUE(testing::openActive(rig.panel));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return field->hasFocus(); }));
+    ASSERT_FALSE(field->testAttribute(Qt::WA_InputMethodEnabled)) << "keys bypass the input method";
+    QGuiApplication::clipboard()->setText("");
+
+    pressNative(field, Qt::Key_C, "\x03", xC, xControl, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "𐑕");
+    pressNative(field, Qt::Key_A, "a", xA, 0, Qt::NoModifier);
+    EXPECT_EQ(field->text(), "𐑨");
+    pressNative(field, Qt::Key_V, "\x16", xV, xControl, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "𐑨𐑕");
+    pressNative(field, Qt::Key_Z, "\x1a", xZ, xControl, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "𐑨");
+    EXPECT_EQ(changes, (std::vector<std::string>{"𐑨", "𐑨𐑕", "𐑨"}));
 }
 
 TEST(UtilityPanel, ARegisteredKeyCanBeReplacedAndRemoved) {
