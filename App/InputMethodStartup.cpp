@@ -24,6 +24,7 @@
 #include "Windows/LayoutLibraryWindow.hpp"
 #include "Windows/LayoutShare.hpp"
 #include "Windows/PlaceholderPage.hpp"
+#include "Windows/SettingsWindow.hpp"
 #include "Windows/SharingServiceMenu.hpp"
 #include "Windows/SheetFileDialogs.hpp"
 #include "Windows/TemporaryActivation.hpp"
@@ -110,7 +111,7 @@ InputMethodStartup::InputMethodStartup(std::function<void()> disconnected) {
                                     .suggestions = *suggestions_,
                                     .viewer = *viewer_,
                                     .defaults = defaults,
-                                    .showSettings = [this] { window_->open(VelkKeysWindow::Tab::settings); },
+                                    .showSettings = [this] { settingsWindow_->open(); },
                                     .welcomeInputMethodActivated = {},
                                     .timers = onCurrentRunLoop});
     customLayoutChanges_ = InputController::followCustomLayoutChanges(*shared_);
@@ -158,12 +159,11 @@ void InputMethodStartup::buildWindows(UserDefaults& defaults) {
         std::make_unique<CustomLayoutWindow>(*layoutLibrary_, *window_, makeFileDialogs, std::move(typing));
     layoutLibraryWindow_ =
         std::make_unique<LayoutLibraryWindow>(*layoutLibrary_, *customLayoutWindow_, *window_, makeFileDialogs);
-    settingsPage_ = placeholderPage("Settings");
+    settingsWindow_ = std::make_unique<SettingsWindow>(*viewer_, *window_);
     aboutPage_ = placeholderPage("About");
-    window_->setTabs(
-        {{VelkKeysWindow::Tab::settings, [this] { window_->show(settingsPage_, VelkKeysWindow::Tab::settings); }},
-         {VelkKeysWindow::Tab::layouts, [this] { layoutLibraryWindow_->open(); }},
-         {VelkKeysWindow::Tab::about, [this] { window_->show(aboutPage_, VelkKeysWindow::Tab::about); }}});
+    window_->setTabs({{VelkKeysWindow::Tab::settings, [this] { settingsWindow_->open(); }},
+                      {VelkKeysWindow::Tab::layouts, [this] { layoutLibraryWindow_->open(); }},
+                      {VelkKeysWindow::Tab::about, [this] { window_->show(aboutPage_, VelkKeysWindow::Tab::about); }}});
     // The utility window took the focus when the user opened it; closed, it hands the focus back to the
     // application typed into, unless a temporary activation is doing that.
     panelHides_ = notifications.addObserver(

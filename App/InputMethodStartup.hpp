@@ -27,6 +27,7 @@ class LayoutLibraryWindow;
 class LayoutSelection;
 class LayoutShare;
 class RunningApp;
+class SettingsWindow;
 class SpellCheckerUserDictionary;
 class TemporaryActivation;
 class UserDefaults;
@@ -73,8 +74,8 @@ private:
     std::unique_ptr<LayoutLibraryModel> layoutLibrary_;
     std::unique_ptr<CustomLayoutWindow> customLayoutWindow_;
     std::unique_ptr<LayoutLibraryWindow> layoutLibraryWindow_;
-    // The Settings and About tabs' pages until those pages exist.
-    WindowPage settingsPage_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
+    // The About tab's page until that page exists.
     WindowPage aboutPage_;
     // Made first and gone first: the pages' views, which it may still hold, use the page windows' state.
     std::unique_ptr<VelkKeysWindow> window_;
