@@ -27,7 +27,9 @@
 #include <ibus.h>
 #include <sys/prctl.h>
 #include <QImage>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -244,6 +246,46 @@ TEST(KeyboardViewerThroughIBus, TheViewerLightsTypedKeysAndTypesClickedOnes) {
         // The sanitizers' shadow memory counts several times over.
         EXPECT_LT(megabytes, 100);
 #endif
+
+        // Auto-Correction turned off in the Settings page, reached with Tab and toggled with Space, leaves a
+        // misspelled word as typed; before, the same word is corrected once the word lists have loaded.
+        const std::size_t contexts = panel.contexts();
+        ClientField words(folder.path(), "words");
+        ASSERT_TRUE(runUntil([&] { return panel.contexts() > contexts && panel.servesFocused(); }, 5000))
+            << "the engine does not serve the field";
+        bool corrects = false;
+        for (int typed = 1; typed <= 40 && !corrects; ++typed) {
+            words.type({"h", "v", "h", "i", "space"}, 120);
+            ASSERT_TRUE(runUntil([&] { return std::ranges::count(words.text(), ' ') == typed; }))
+                << "the field holds \"" << words.text() << "\"";
+            corrects = words.text().ends_with("𐑐𐑰𐑐𐑩𐑤 ");
+        }
+        ASSERT_TRUE(corrects) << "no word was corrected";
+        panel.choose("settings");
+        std::optional<std::string> settings;
+        ASSERT_TRUE(runUntil(
+            [&] { return (settings = testing::shownWindowNamed(engine, "Velk Keys Settings")).has_value(); }, 5000))
+            << "no Settings window";
+        EXPECT_EQ(testing::runToEnd({"xdotool", "windowfocus", "--sync", *settings}), 0);
+        // The window opens with no control focused: the first Tab reaches the first row, the dictionary variant,
+        // and Auto-Correction is the fifth.
+        EXPECT_EQ(testing::runToEnd({"xdotool", "key", "--delay", "60", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}),
+                  0);
+        const std::filesystem::path stored =
+            std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys" / "defaults.json";
+        EXPECT_TRUE(runUntil([&] {
+            const nlohmann::json defaults = nlohmann::json::parse(testing::contents(stored), nullptr, false);
+            return defaults.is_object() && defaults.value("autoCorrection", true) == false;
+        })) << "Auto-Correction was not turned off; the defaults hold "
+            << testing::contents(stored);
+        EXPECT_EQ(testing::runToEnd({"xdotool", "key", "ctrl+w"}), 0);
+        EXPECT_TRUE(runUntil([&] { return !testing::shownWindowNamed(engine, "Velk Keys Settings"); }, 5000))
+            << "Ctrl+W left the window open";
+        words.focus();
+        ASSERT_TRUE(runUntil([&] { return panel.servesFocused(); }, 5000)) << "the engine does not serve the field";
+        const std::string before = words.text();
+        words.type({"h", "v", "h", "i", "space"}, 120);
+        EXPECT_SHOWS(words, before + "𐑐𐑰𐑐𐑤 ");
 
         daemon.stop();
         EXPECT_TRUE(runUntil([] { return testing::engines().empty(); }, 5000)) << "the engine outlived the daemon";

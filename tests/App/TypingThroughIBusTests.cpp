@@ -257,7 +257,8 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // the same process.
         panel.choose("settings");
         std::optional<std::string> settings;
-        EXPECT_TRUE(runUntil([&] { return (settings = shownWindowNamed(engine, "Settings")).has_value(); }, 5000))
+        EXPECT_TRUE(
+            runUntil([&] { return (settings = shownWindowNamed(engine, "Velk Keys Settings")).has_value(); }, 5000))
             << "no Settings window";
         const auto typesAgain = [&](const std::string& expected) {
             entry->focus();
@@ -269,7 +270,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         if (settings) {
             EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", *settings}), 0);
             EXPECT_EQ(runToEnd({"xdotool", "key", "ctrl+w"}), 0);
-            EXPECT_TRUE(runUntil([&] { return !shownWindowNamed(engine, "Settings"); }, 5000))
+            EXPECT_TRUE(runUntil([&] { return !shownWindowNamed(engine, "Velk Keys Settings"); }, 5000))
                 << "Ctrl+W left the window open";
         }
         typesAgain("𐑸𐑸𐑸");
