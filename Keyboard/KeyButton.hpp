@@ -48,6 +48,8 @@ struct KeyButton {
     // the cap fills its cell while the legends keep the sizes of the unit key height.
     std::optional<double> cellHeight = std::nullopt;
 
+    bool operator==(const KeyButton&) const = default;
+
     // The cap inside the cell (whose top-left is the origin), its corner radius, and its legend sizes.
     [[nodiscard]] Rect capFrame() const;
     [[nodiscard]] double cornerRadius() const;

@@ -74,8 +74,10 @@ KeyboardFacesView::KeyboardFacesView(KeyboardFaces faces, KeyFacesState state, Q
 KeyboardFacesView::~KeyboardFacesView() = default;
 
 void KeyboardFacesView::showing(KeyFacesState state) {
+    // Of the faces, the marks over the caps show only whether Option is held; the caps repaint themselves.
+    const bool marksChange = state.isOptionHeld != state_.isOptionHeld;
     state_ = std::move(state);
-    refresh();
+    refresh(marksChange);
 }
 
 void KeyboardFacesView::setSelection(Selection selection) {
@@ -173,7 +175,7 @@ void KeyboardFacesView::rebuild() {
     place();
 }
 
-void KeyboardFacesView::refresh() {
+void KeyboardFacesView::refresh(bool marksChange) {
     for (const Key& key : keys_) {
         KeyButton button = faces_.keyButton(key.cell, state_);
         if (key.role == Role::selectable) {
@@ -187,7 +189,9 @@ void KeyboardFacesView::refresh() {
         }
         key.view->setButton(std::move(button));
     }
-    overlay_->update();
+    if (marksChange) {
+        overlay_->update();
+    }
 }
 
 void KeyboardFacesView::place() {

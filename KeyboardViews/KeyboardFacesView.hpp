@@ -90,7 +90,8 @@ private:
     [[nodiscard]] const Key* keyAt(QPointF point) const;
     [[nodiscard]] QRectF scaled(const Rect& rect) const;
     void rebuild();
-    void refresh();
+    // The caps from the faces now, and the marks when they may have changed.
+    void refresh(bool marksChange = true);
     void place();
     // The highlights, marks and selection ring over the caps.
     void paintMarks(QPainter& painter) const;

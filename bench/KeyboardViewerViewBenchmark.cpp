@@ -98,8 +98,10 @@ void keyLit(benchmark::State& state, UserSettings::KeyboardLayout layout) {
         }
         cap->installEventFilter(&painted[i]);
     }
-    // A letter typed into a field that reports its text, so the letter a ligature may join is shown too.
-    const Keystroke typed{.isConsumed = true, .typed = "\U00010450", .clientReportsText = true};
+    // Letters typed into a field that reports its text, so the letter a ligature may join is shown too: 𐑭,
+    // which joins 𐑮 into 𐑸, and 𐑐, which joins nothing, in turn.
+    const Keystroke typed[] = {{.isConsumed = true, .typed = "\U0001046D", .clientReportsText = true},
+                               {.isConsumed = true, .typed = "\U00010450", .clientReportsText = true}};
     std::size_t next = 0;
     // The whole, from the key to its cap painted on screen, in wall time and in the main thread's processor
     // time (Qt's painter hands large fills to threads of its own); the model lighting the key; and the whole
@@ -114,7 +116,7 @@ void keyLit(benchmark::State& state, UserSettings::KeyboardLayout layout) {
         painted[i].seen = false;
         const double started = threadMilliseconds();
         timings.time([&] {
-            pressing.time([&] { shown.viewer->keyPressed(keys[i], false, typed); });
+            pressing.time([&] { shown.viewer->keyPressed(keys[i], false, typed[i]); });
             for (int turn = 0; turn < 100 && !painted[i].seen; ++turn, ++turns) QCoreApplication::processEvents();
         });
         working.push_back(threadMilliseconds() - started);

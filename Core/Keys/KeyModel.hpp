@@ -133,6 +133,8 @@ public:
     // "return" in any case.
     [[nodiscard]] bool isReturnKey() const;
 
+    bool operator==(const KeyModel&) const = default;
+
 private:
     std::string id_;
     std::string identifier_;
