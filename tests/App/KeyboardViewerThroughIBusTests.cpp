@@ -222,8 +222,14 @@ TEST(KeyboardViewerThroughIBus, TheViewerLightsTypedKeysAndTypesClickedOnes) {
         };
         clickKey(keyH);
         EXPECT_SHOWS(entry, "𐑐𐑐𐑐");
+        // After 𐑭 the key of 𐑮 shows the 𐑸 they join into.
+        const Region joining{screen, viewer->window, layout.cap(keyL, frame->width)};
+        const DisplayClient::Image alone = joining.settled();
         clickKey(keyQ);
         EXPECT_SHOWS(entry, "𐑐𐑐𐑐𐑭");
+        EXPECT_TRUE(joining.changedFrom(alone, 2000)) << "the key of 𐑮 does not show the ligature";
+        (void)joining.settled();
+        save(whole(), "viewer-after-ado");
         clickKey(keyL);
         EXPECT_SHOWS(entry, "𐑐𐑐𐑐𐑸");
         EXPECT_EQ(testing::focusedWindow(), entry.window() + "\n") << "a click on the viewer took the focus";
