@@ -8,6 +8,7 @@
 #include "Platform/Desktop/ScreenPresenter.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/PropertyList.hpp"
 #include "Server/InputController.hpp"
 #include "Windows/CaretPopupWindow.hpp"
 #include "Windows/KeyboardViewerModel.hpp"
@@ -20,18 +21,24 @@
 
 namespace velk {
 
+class AboutWindow;
 class CustomLayoutWindow;
 class KeyboardState;
 class LayoutLibraryModel;
 class LayoutLibraryWindow;
 class LayoutSelection;
 class LayoutShare;
+class Notifications;
 class RunningApp;
 class SettingsWindow;
+class SoftwareUpdates;
 class SpellCheckerUserDictionary;
 class TemporaryActivation;
+class UpdateAnnouncement;
+class UpdatePrompts;
 class UserDefaults;
 class VelkKeysWindow;
+class WelcomeWindow;
 class WordSuggestions;
 
 // Made on the main thread once a QApplication runs on the GLib main loop.
@@ -55,8 +62,13 @@ public:
     ~InputMethodStartup();
 
 private:
-    // The utility window with its pages, and what they share and activate through.
-    void buildWindows(UserDefaults& defaults);
+    // The utility window with its pages, the update services, and what they share and activate through.
+    // Throws Stop when the Info.plist lacks what the About page shows.
+    void buildWindows(UserDefaults& defaults, const PropertyListValue::Dictionary& info);
+    // This input method serves the focused input context.
+    [[nodiscard]] bool isVelkKeysSelected() const;
+    // The focused context's password or PIN purpose stands for secure input.
+    [[nodiscard]] bool isSecureInputOn() const;
 
     std::unique_ptr<LayoutSelection> layouts_;
     std::shared_ptr<SpellCheckerUserDictionary> userDictionary_;
@@ -70,13 +82,18 @@ private:
     std::unique_ptr<OnScreenKeyboardViewer> viewer_;
     std::unique_ptr<RunningApp> runningApp_;
     std::unique_ptr<TemporaryActivation> activation_;
+    std::unique_ptr<Notifications> notifications_;
+    std::unique_ptr<UpdatePrompts> updatePrompts_;
+    // Shared so that the prompts can hold it weakly.
+    std::shared_ptr<SoftwareUpdates> softwareUpdates_;
+    std::unique_ptr<UpdateAnnouncement> updateAnnouncement_;
     std::unique_ptr<LayoutShare> layoutShare_;
     std::unique_ptr<LayoutLibraryModel> layoutLibrary_;
     std::unique_ptr<CustomLayoutWindow> customLayoutWindow_;
     std::unique_ptr<LayoutLibraryWindow> layoutLibraryWindow_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
-    // The About tab's page until that page exists.
-    WindowPage aboutPage_;
+    std::unique_ptr<WelcomeWindow> welcome_;
+    std::unique_ptr<AboutWindow> aboutWindow_;
     // Made first and gone first: the pages' views, which it may still hold, use the page windows' state.
     std::unique_ptr<VelkKeysWindow> window_;
     ObserverToken panelHides_;

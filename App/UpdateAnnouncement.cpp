@@ -11,8 +11,7 @@ void UpdateAnnouncement::announceIfUpdated() {
     if (!record_.isOfAnotherVersion()) {
         return;
     }
-    reminder_->show(
-        [record = record_] { record.defaults.get().set(VersionRecord::recordedVersionKey, record.version); });
+    reminder_->show([record = record_] { record.recordVersion(); });
 }
 
 }  // namespace velk

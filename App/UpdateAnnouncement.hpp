@@ -2,7 +2,7 @@
 #pragma once
 
 #include "App/UpdateReminder.hpp"
-#include "App/VersionRecord.hpp"
+#include "Windows/VersionRecord.hpp"
 
 #include <memory>
 

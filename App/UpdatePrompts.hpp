@@ -2,10 +2,10 @@
 // activation while the updater's windows need it.
 #pragma once
 
-#include "App/UpdateChecker.hpp"
 #include "App/UpdateReminder.hpp"
 #include "App/Updater.hpp"
 #include "Windows/TemporaryActivation.hpp"
+#include "Windows/UpdateChecker.hpp"
 
 #include <memory>
 #include <optional>

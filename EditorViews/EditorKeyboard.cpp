@@ -69,7 +69,7 @@ std::optional<std::string> EditorKeyboard::hovered(std::optional<std::string> cu
 void EditorKeyboard::redraw() {
     isRedrawPending_ = false;
     const LayoutEditingSession& session = session_.read();
-    if (faces_ == nullptr || drawnKeyboard_ != session.keyboard() || drawnLayout_ != session.editor().layout()) {
+    if (faces_ == nullptr || drawnKeyboard_ != session.keyboard()) {
         if (faces_ != nullptr) {
             faces_->hide();
             faces_->deleteLater();
@@ -82,6 +82,17 @@ void EditorKeyboard::redraw() {
         width_ = EditorKeyboardWidth::of(faces_->faces().naturalSize(), available_, session.keyboard().isDesktop());
         updateGeometry();
     } else {
+        if (drawnLayout_ != session.editor().layout()) {
+            // A typed glyph changes a face or two: the same view draws them, repainting only those caps.
+            faces_->setFaces(EditorKeyboardFaces::of(session, device_));
+            drawnLayout_ = session.editor().layout();
+            const EditorKeyboardWidth width =
+                EditorKeyboardWidth::of(faces_->faces().naturalSize(), available_, session.keyboard().isDesktop());
+            if (width != width_) {
+                width_ = width;
+                updateGeometry();
+            }
+        }
         faces_->showing(EditorKeyboardFaces::state(session.face()));
     }
     faces_->setEnvironment(ViewEnvironment::of(*this));
@@ -125,7 +136,10 @@ void EditorKeyboard::place() {
     faces_->setGeometry(0, 0, drawnWidth, drawnHeight);
     pulse_->setGeometry(content_->rect());
     pulse_->setKeys(faces_->anchors());
-    pulse_->raise();
+    // Raising repaints the pulse, which lies over every cap.
+    if (content_->children().last() != pulse_) {
+        pulse_->raise();
+    }
     // Scrolling only while the keyboard is drawn wider than the room.
     scroller_->setHorizontalScrollBarPolicy(scrolls() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const QSize shown = sizeHint();

@@ -6,7 +6,10 @@
 namespace velk {
 
 ShiftKeyPulse::ShiftKeyPulse(ViewEnvironment environment, QWidget* parent)
-    : QWidget(parent), environment_(environment), opacity_(*this, stepMilliseconds, QEasingCurve::InOutQuad, 0) {
+    : QWidget(parent),
+      environment_(environment),
+      opacity_(
+          *this, [this] { repaintOutlines(); }, stepMilliseconds, QEasingCurve::InOutQuad, 0) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -19,8 +22,23 @@ void ShiftKeyPulse::setKeys(const KeyAnchors& keys) {
     for (const auto& [identifier, bounds] : keys) {
         frames.emplace(identifier, Rect{bounds.x(), bounds.y(), bounds.width(), bounds.height()});
     }
-    outlines_ = ShiftKeyOutline::over(frames);
-    update();
+    std::vector<ShiftKeyOutline> outlines = ShiftKeyOutline::over(frames);
+    if (outlines == outlines_) {
+        return;
+    }
+    repaintOutlines();
+    outlines_ = std::move(outlines);
+    repaintOutlines();
+}
+
+void ShiftKeyPulse::repaintOutlines() {
+    // The pulse lies over the whole keyboard; repainting all of it would paint every cap again.
+    const double margin = ShiftKeyOutline::lineWidth;
+    for (const ShiftKeyOutline& outline : outlines_) {
+        const Rect& frame = outline.frame;
+        update(QRectF(frame.x - margin, frame.y - margin, frame.width + 2 * margin, frame.height + 2 * margin)
+                   .toAlignedRect());
+    }
 }
 
 void ShiftKeyPulse::setEnvironment(ViewEnvironment environment) {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void takeStep();
+    void repaintOutlines();
 
     ViewEnvironment environment_;
     std::vector<ShiftKeyOutline> outlines_;

@@ -2,15 +2,22 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace velk {
 
 AnimatedValue::AnimatedValue(QWidget& view, int milliseconds, QEasingCurve::Type curve, double initial)
-    : view_(view), value_(initial), target_(initial) {
+    : AnimatedValue(
+          view, [&view] { view.update(); }, milliseconds, curve, initial) {}
+
+AnimatedValue::AnimatedValue(QWidget& view, std::function<void()> repaint, int milliseconds, QEasingCurve::Type curve,
+                             double initial)
+    : repaint_(std::move(repaint)), value_(initial), target_(initial) {
     animation_.setDuration(milliseconds);
     animation_.setEasingCurve(curve);
-    QObject::connect(&animation_, &QVariantAnimation::valueChanged, &view_, [this](const QVariant& value) {
+    QObject::connect(&animation_, &QVariantAnimation::valueChanged, &view, [this](const QVariant& value) {
         value_ = value.toDouble();
-        view_.update();
+        repaint_();
     });
 }
 
@@ -22,7 +29,7 @@ void AnimatedValue::moveTo(double target, bool animated) {
     animation_.stop();
     if (!animated) {
         value_ = target;
-        view_.update();
+        repaint_();
         return;
     }
     animation_.setStartValue(value_);

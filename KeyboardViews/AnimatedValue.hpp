@@ -5,6 +5,8 @@
 #include <QEasingCurve>
 #include <QVariantAnimation>
 
+#include <functional>
+
 class QWidget;
 
 namespace velk {
@@ -12,13 +14,17 @@ namespace velk {
 class AnimatedValue {
 public:
     AnimatedValue(QWidget& view, int milliseconds, QEasingCurve::Type curve, double initial);
+    // Marks only what `repaint` marks at each step, for a view laid over others that would be painted again
+    // with all of it.
+    AnimatedValue(QWidget& view, std::function<void()> repaint, int milliseconds, QEasingCurve::Type curve,
+                  double initial);
 
     void moveTo(double target, bool animated);
     [[nodiscard]] double value() const { return value_; }
     [[nodiscard]] double target() const { return target_; }
 
 private:
-    QWidget& view_;
+    std::function<void()> repaint_;
     QVariantAnimation animation_;
     double value_;
     double target_;

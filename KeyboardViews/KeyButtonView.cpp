@@ -66,8 +66,11 @@ KeyButtonView::KeyButtonView(KeyButton button, ViewEnvironment environment, QWid
 }
 
 void KeyButtonView::setButton(KeyButton button) {
-    // Only a cap that looks different is painted again, so that a typed key repaints its own cap and not the
-    // whole keyboard.
+    // A keyboard redrawn for one changed key leaves the other caps unpainted, and the letter typed before
+    // repaints only the caps it forms a ligature with.
+    if (button == button_) {
+        return;
+    }
     const bool changes = !drawsSame(button_, button);
     button_ = std::move(button);
     follow(true);
@@ -77,11 +80,17 @@ void KeyButtonView::setButton(KeyButton button) {
 }
 
 void KeyButtonView::setEnvironment(ViewEnvironment environment) {
+    if (environment == environment_) {
+        return;
+    }
     environment_ = environment;
     update();
 }
 
 void KeyButtonView::setScale(double scale) {
+    if (scale == scale_) {
+        return;
+    }
     scale_ = scale;
     update();
 }

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -74,15 +76,57 @@ KeyboardFacesView::KeyboardFacesView(KeyboardFaces faces, KeyFacesState state, Q
 KeyboardFacesView::~KeyboardFacesView() = default;
 
 void KeyboardFacesView::showing(KeyFacesState state) {
-    // Of the faces, the marks over the caps show only whether Option is held; the caps repaint themselves.
-    const bool marksChange = state.isOptionHeld != state_.isOptionHeld;
+    const std::vector<KeyMarks> before = marks();
     state_ = std::move(state);
-    refresh(marksChange);
+    refresh();
+    repaintMarks(before);
+}
+
+void KeyboardFacesView::setFaces(KeyboardFaces faces) {
+    const KeyboardGrid grid = faces.grid();
+    std::vector<KeyboardGrid::Cell> cells;
+    for (const KeyboardGrid::Cell& cell : grid.cells()) {
+        if (roleOf(cell.key) != Role::spacer) {
+            cells.push_back(cell);
+        }
+    }
+    // Caps that keep their place and behaviour take their new faces; any other change lays the keys out anew.
+    const auto samePlace = [this](const Key& key, const KeyboardGrid::Cell& cell) {
+        return key.cell.frame == cell.frame && key.cell.isBottomRow == cell.isBottomRow &&
+               key.cell.key.token() == cell.key.token() && key.role == roleOf(cell.key);
+    };
+    const bool inPlace = cells.size() == keys_.size() &&
+                         std::equal(keys_.begin(), keys_.end(), cells.begin(), samePlace) &&
+                         faces.geometry().keyboardWidth == faces_.geometry().keyboardWidth;
+    faces_ = std::move(faces);
+    if (!inPlace) {
+        rebuild();
+        return;
+    }
+    const std::vector<KeyMarks> before = marks();
+    for (std::size_t index = 0; index < keys_.size(); ++index) {
+        keys_[index].cell = std::move(cells[index]);
+    }
+    refresh();
+    repaintMarks(before);
 }
 
 void KeyboardFacesView::setSelection(Selection selection) {
+    // The callbacks given decide the keys' roles; with the same ones the caps stay and only what they show
+    // changes.
+    const auto roles = [](const Selection& given) {
+        return std::array{static_cast<bool>(given.onSelect), static_cast<bool>(given.onShift),
+                          static_cast<bool>(given.onOption)};
+    };
+    if (keys_.empty() || roles(selection) != roles(selection_)) {
+        selection_ = std::move(selection);
+        rebuild();
+        return;
+    }
+    const std::vector<KeyMarks> before = marks();
     selection_ = std::move(selection);
-    rebuild();
+    refresh();
+    repaintMarks(before);
 }
 
 void KeyboardFacesView::setEnvironment(ViewEnvironment environment) {
@@ -172,10 +216,11 @@ void KeyboardFacesView::rebuild() {
         overlay_ = new FacesOverlay(*this, [this](QPainter& painter) { paintMarks(painter); });
     }
     refresh();
+    overlay_->update();
     place();
 }
 
-void KeyboardFacesView::refresh(bool marksChange) {
+void KeyboardFacesView::refresh() {
     for (const Key& key : keys_) {
         KeyButton button = faces_.keyButton(key.cell, state_);
         if (key.role == Role::selectable) {
@@ -189,8 +234,32 @@ void KeyboardFacesView::refresh(bool marksChange) {
         }
         key.view->setButton(std::move(button));
     }
-    if (marksChange) {
-        overlay_->update();
+}
+
+std::vector<KeyboardFacesView::KeyMarks> KeyboardFacesView::marks() const {
+    std::vector<KeyMarks> marks;
+    marks.reserve(keys_.size());
+    for (const Key& key : keys_) {
+        KeyMarks mark;
+        mark.isTinted = key.role == Role::optionButton && state_.isOptionHeld;
+        if (key.role == Role::selectable) {
+            const std::string& token = *key.cell.key.token();
+            mark.isTinted = selection_.highlighted.contains(token);
+            mark.isMarked = selection_.marked.contains(token);
+            mark.isSelected = selection_.selected == token;
+        }
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+void KeyboardFacesView::repaintMarks(const std::vector<KeyMarks>& before) {
+    // The overlay lies over every cap: repainting all of it would paint every cap again.
+    const std::vector<KeyMarks> after = marks();
+    for (std::size_t index = 0; index < keys_.size() && index < before.size(); ++index) {
+        if (before[index] != after[index]) {
+            overlay_->update(scaled(keys_[index].cell.frame).toAlignedRect());
+        }
     }
 }
 
@@ -201,7 +270,10 @@ void KeyboardFacesView::place() {
         key.view->setGeometry(frame.toAlignedRect());
     }
     overlay_->setGeometry(rect());
-    overlay_->raise();
+    // Raising repaints the overlay, which lies over every cap.
+    if (children().last() != overlay_) {
+        overlay_->raise();
+    }
 }
 
 void KeyboardFacesView::resizeEvent(QResizeEvent* /*event*/) { place(); }

@@ -55,6 +55,9 @@ public:
     ~KeyboardFacesView() override;
 
     void showing(KeyFacesState state);
+    // New faces for the same keyboard: the caps that keep their places are drawn again only where they
+    // changed.
+    void setFaces(KeyboardFaces faces);
     void setSelection(Selection selection);
     void setEnvironment(ViewEnvironment environment);
 
@@ -89,9 +92,18 @@ private:
     [[nodiscard]] std::string anchorName(const Key& key) const;
     [[nodiscard]] const Key* keyAt(QPointF point) const;
     [[nodiscard]] QRectF scaled(const Rect& rect) const;
+    // What the overlay draws over one key.
+    struct KeyMarks {
+        bool isTinted = false;
+        bool isMarked = false;
+        bool isSelected = false;
+        bool operator==(const KeyMarks&) const = default;
+    };
+
     void rebuild();
-    // The caps from the faces now, and the marks when they may have changed.
-    void refresh(bool marksChange = true);
+    void refresh();
+    [[nodiscard]] std::vector<KeyMarks> marks() const;
+    void repaintMarks(const std::vector<KeyMarks>& before);
     void place();
     // The highlights, marks and selection ring over the caps.
     void paintMarks(QPainter& painter) const;

@@ -10,6 +10,8 @@ struct ViewEnvironment {
     bool reduceMotion = false;
     bool reduceTransparency = false;
 
+    bool operator==(const ViewEnvironment&) const = default;
+
     // The scheme of the widget's palette: dark when its window colour is.
     [[nodiscard]] static ViewEnvironment of(const QWidget& widget);
 };

@@ -4,7 +4,6 @@
 #include "Core/Services/DefaultLogger.hpp"
 #include "Core/Typing/BackspaceUndo.hpp"
 #include "Keyboard/KeyboardState.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
 #include "Server/ClientInterruptions.hpp"
 #include "Server/KeyboardViewer.hpp"
 #include "Server/KeystrokeHandler.hpp"
@@ -110,10 +109,8 @@ void InputController::activate() {
     showHeldModifiers();
     KeyboardViewer& viewer = shared_.viewer;
     sourceCheck_ = shared_.timers(inputSourceCheckDelay, false, [&viewer] { viewer.inputSourceMayHaveChanged(); });
-    if (shared_.welcomeInputMethodActivated && !shared_.defaults.object("RecordedVersion")) {
-        welcomeCheck_ = shared_.timers(inputSourceCheckDelay, false, shared_.welcomeInputMethodActivated);
-    }
     showMenu();
+    if (shared_.welcomeInputMethodActivated) shared_.welcomeInputMethodActivated();
 }
 
 void InputController::deactivate() {

@@ -20,7 +20,6 @@ namespace velk {
 
 class KeyboardViewer;
 class LayoutSelection;
-class UserDefaults;
 class WordSuggestions;
 
 // Main thread only.
@@ -31,10 +30,10 @@ public:
         LayoutSelection& layouts;
         WordSuggestions& suggestions;
         KeyboardViewer& viewer;
-        UserDefaults& defaults;
         // Shows the settings page under its tab in the utility window.
         std::function<void()> showSettings;
-        // Tells the welcome page that the input method was activated; empty without a welcome page.
+        // Tells the welcome page, as activation's last step, that the input method was activated; empty
+        // without a welcome page.
         std::function<void()> welcomeInputMethodActivated;
         TimerMaker timers = Timer::scheduled;
         WaitingAccentHolder accent{};
@@ -85,7 +84,6 @@ private:
     // The layout of each radio item of the menu shown last.
     std::map<std::string, LayoutChoice, std::less<>> layoutItems_;
     Timer sourceCheck_;
-    Timer welcomeCheck_;
 };
 
 }  // namespace velk

@@ -31,7 +31,6 @@ constexpr int rowVerticalPadding = 7;
 constexpr double sectionRadius = 6;
 
 const char* const dictionaryText = QT_TRANSLATE_NOOP("SettingsView", "Dictionary Variant");
-const char* const autoCorrectionText = QT_TRANSLATE_NOOP("SettingsView", "Auto-Correction");
 const char* const autoCorrectionHelp = QT_TRANSLATE_NOOP(
     "SettingsView",
     "When you press Space, puts the word marked at the top of the keyboard viewer in place of yours, even while "
@@ -132,6 +131,7 @@ SettingsView::SettingsView(SettingsModel& settings, KeyboardViewer& viewer, Word
         const char* text;
         std::function<bool()> read;
         std::function<void(bool)> write;
+        const char* help = nullptr;
     };
     const std::array<Binding, 6> bindings{{
         {QT_TRANSLATE_NOOP("SettingsView", "Auto-form fractions"), [this] { return settings_.autoFormFractions(); },
@@ -142,8 +142,8 @@ SettingsView::SettingsView(SettingsModel& settings, KeyboardViewer& viewer, Word
         {QT_TRANSLATE_NOOP("SettingsView", "Caps Lock switches to ABC"),
          [this] { return settings_.capsLockSwitchesToABC(); },
          [this](bool on) { settings_.setCapsLockSwitchesToABC(on); }},
-        {autoCorrectionText, [this] { return suggestions_.correctsWords(); },
-         [this](bool on) { suggestions_.setCorrectsWords(on); }},
+        {QT_TRANSLATE_NOOP("SettingsView", "Auto-Correction"), [this] { return suggestions_.correctsWords(); },
+         [this](bool on) { suggestions_.setCorrectsWords(on); }, autoCorrectionHelp},
         {QT_TRANSLATE_NOOP("SettingsView", "Backspace undoes correction [experimental]"),
          [this] { return settings_.backspaceUndoesCorrection(); },
          [this](bool on) { settings_.setBackspaceUndoesCorrection(on); }},
@@ -157,9 +157,9 @@ SettingsView::SettingsView(SettingsModel& settings, KeyboardViewer& viewer, Word
         // A click or Space; setting the box from a refresh stores nothing.
         connect(box, &QCheckBox::clicked, this, binding.write);
         QWidget* row = section->addRow(translated(binding.text), box);
-        if (binding.text == autoCorrectionText) {
-            row->setToolTip(translated(autoCorrectionHelp));
-            box->setAccessibleDescription(translated(autoCorrectionHelp));
+        if (binding.help != nullptr) {
+            row->setToolTip(translated(binding.help));
+            box->setAccessibleDescription(translated(binding.help));
         }
         toggles_.push_back({box, binding.read});
     }

@@ -56,12 +56,12 @@ constexpr std::uint8_t keyH = 35;
 constexpr std::uint8_t keyQ = 16;
 constexpr std::uint8_t keyL = 38;
 
-// The engine starts with the viewer hidden, so that the test shows it from the menu, and with a version
-// recorded, so that no welcome page opens.
+// The engine starts with the viewer hidden, so that the test shows it from the menu, and as after its first run,
+// with this version recorded, so that no welcome page opens.
 void writeStartingDefaults() {
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "defaults.json") << R"({"keyboardViewerShown": false, "RecordedVersion": "0"})";
+    nlohmann::json defaults{{"keyboardViewerShown", false}, {"RecordedVersion", testing::builtVersion()}};
+    std::filesystem::create_directories(testing::defaultsFile().parent_path());
+    std::ofstream(testing::defaultsFile()) << defaults.dump();
 }
 
 // The Imperial Good Companion's keys as the viewer draws them, laid out by the same geometry as the viewer's
@@ -277,8 +277,7 @@ TEST(KeyboardViewerThroughIBus, TheViewerLightsTypedKeysAndTypesClickedOnes) {
         // and Auto-Correction is the fifth.
         EXPECT_EQ(testing::runToEnd({"xdotool", "key", "--delay", "60", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}),
                   0);
-        const std::filesystem::path stored =
-            std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys" / "defaults.json";
+        const std::filesystem::path stored = testing::defaultsFile();
         EXPECT_TRUE(runUntil([&] {
             const nlohmann::json defaults = nlohmann::json::parse(testing::contents(stored), nullptr, false);
             return defaults.is_object() && defaults.value("autoCorrection", true) == false;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <ibus.h>
 #include <sys/prctl.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -30,13 +31,17 @@
 namespace velk {
 namespace {
 
+using testing::builtVersion;
 using testing::click;
 using testing::ClientField;
 using testing::componentFor;
+using testing::contents;
+using testing::defaultsFile;
 using testing::DesktopPanel;
 using testing::engines;
 using testing::expectNothingLeftRunning;
 using testing::focusedWindow;
+using testing::outputOf;
 using testing::residentMegabytes;
 using testing::runToEnd;
 using testing::runUntil;
@@ -44,14 +49,18 @@ using testing::shownWindowNamed;
 using testing::shownWindowOf;
 using testing::WindowFrame;
 
-// The sanitizers' build paints the keyboard viewer on every key many times slower than users' builds, enough to
-// hold keys back; there the engine starts with the viewer hidden.
-void hideTheViewerUnderTheSanitizers() {
+// The engine starts as after its first run, with this version recorded, so that the welcome page does not take
+// the keyboard from the field typed into; or, for the first run, with none. The sanitizers' build paints the
+// keyboard viewer on every key many times slower than users' builds, enough to hold keys back; there the engine
+// starts with the viewer hidden.
+void writeTheDefaults(bool firstRun = false) {
+    nlohmann::json defaults = nlohmann::json::object();
+    if (!firstRun) defaults["RecordedVersion"] = builtVersion();
 #ifdef __SANITIZE_ADDRESS__
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "defaults.json") << R"({"keyboardViewerShown": false})";
+    defaults["keyboardViewerShown"] = false;
 #endif
+    std::filesystem::create_directories(defaultsFile().parent_path());
+    std::ofstream(defaultsFile()) << defaults.dump();
 }
 
 // Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
@@ -163,7 +172,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         testing::DisplayInUse displayInUse(display.name());
         testing::TemporaryDirectory folder;
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
-        hideTheViewerUnderTheSanitizers();
+        writeTheDefaults();
         IBusBus* bus = ibus_bus_new();
         DesktopPanel panel(bus);
 
@@ -291,7 +300,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
         testing::DisplayInUse displayInUse(display.name());
         testing::TemporaryDirectory folder;
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
-        hideTheViewerUnderTheSanitizers();
+        writeTheDefaults();
         IBusBus* bus = ibus_bus_new();
         DesktopPanel panel(bus);
         // 𐑩𐑚𐑭𐑫𐑑, "about" mistyped.
@@ -383,6 +392,57 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             click(choices->x + secondChoice + 8, choices->y + choices->height / 2);
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤 𐑸 𐑩𐑚𐑬𐑑 ");
         }
+        daemon.stop();
+        EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
+        g_object_unref(bus);
+    }
+    expectNothingLeftRunning();
+}
+
+// The first activation opens the welcome page, which takes the keyboard, and records the version; once the page
+// is closed the field types again, and later activations leave the keyboard with it.
+TEST(TypingThroughIBus, TheFirstActivationShowsTheWelcomePageOnce) {
+    ASSERT_EQ(testing::missingRealSessionTool(), "");
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    {
+        testing::VirtualDisplay display;
+        testing::DisplayInUse displayInUse(display.name());
+        testing::TemporaryDirectory folder;
+        testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
+        writeTheDefaults(true);
+        IBusBus* bus = ibus_bus_new();
+        DesktopPanel panel(bus);
+
+        ClientField entry(folder.path(), "entry");
+        ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+        ASSERT_TRUE(runUntil([] { return engines().size() == 1; }, 5000));
+        const pid_t engine = engines().front();
+        const auto focused = [] {
+            const std::string window = focusedWindow();
+            return window.substr(0, window.find('\n'));
+        };
+        const auto engineHasTheKeyboard = [&] {
+            return outputOf({"xdotool", "getwindowpid", focused()}) == std::to_string(engine) + "\n";
+        };
+        EXPECT_TRUE(runUntil(engineHasTheKeyboard, 5000)) << "no welcome page took the keyboard";
+        EXPECT_EQ(outputOf({"xdotool", "getwindowname", focused()}), "Velk Keys\n");
+        const auto recorded = [] {
+            const nlohmann::json stored = nlohmann::json::parse(contents(defaultsFile()), nullptr, false);
+            return stored.is_object() && stored.value("RecordedVersion", "") == builtVersion();
+        };
+        EXPECT_TRUE(runUntil(recorded, 5000)) << "the version was not recorded: " << contents(defaultsFile());
+
+        EXPECT_EQ(runToEnd({"xdotool", "key", "ctrl+w"}), 0);
+        EXPECT_TRUE(runUntil([&] { return !engineHasTheKeyboard(); }, 5000)) << "Ctrl+W left the page open";
+        entry.focus();
+        EXPECT_TRUE(runUntil([&] { return panel.servesFocused(); }, 5000)) << "the engine does not serve the field";
+        entry.type({"p"}, 0);
+        EXPECT_SHOWS(entry, "𐑒");
+        // That activation, a while later, has left the keyboard with the field.
+        EXPECT_FALSE(runUntil(engineHasTheKeyboard, 1000)) << "the welcome page opened again";
+        entry.type({"s", "k"});
+        EXPECT_SHOWS(entry, "𐑒𐑨𐑑");
+
         daemon.stop();
         EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
         g_object_unref(bus);

@@ -4,6 +4,7 @@
 #include "EditorViews/EditorKeyboardWidth.hpp"
 #include "EditorViews/EditorViewsFixture.hpp"
 #include "Keyboard/MacModifier.hpp"
+#include "KeyboardViews/KeyButtonView.hpp"
 #include "KeyboardViews/KeyboardFacesView.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,50 @@ TEST_F(EditorKeyboardTest, EditingOneVariantHighlightsTheSizeSpecificKeysInstead
     EXPECT_TRUE(keyboard.faces().selection().highlighted.empty());
     EXPECT_TRUE(keyboard.faces().selection().darkened.empty());
     EXPECT_TRUE(keyboard.faces().state().isOptionHeld);
+}
+
+// Counts the paintings of the caps it watches.
+class CapPaintings : public QObject {
+public:
+    explicit CapPaintings(const std::vector<KeyButtonView*>& caps) {
+        for (KeyButtonView* cap : caps) cap->installEventFilter(this);
+    }
+    std::set<QObject*> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted.insert(watched);
+        return false;
+    }
+};
+
+TEST_F(EditorKeyboardTest, AGlyphTypedIntoAKeyRedrawsThatCapInPlaceAndLeavesTheOthersUnpainted) {
+    testing::CustomLayoutLibraryFolder folder;
+    EditorKeyboard& keyboard = draw(testing::liveSession(folder, Layout::velkQWERTY));
+    const auto q = firstCell([](const KeyModel& key) { return key.token() == "q"; });
+    ASSERT_TRUE(q);
+    click(*q);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&keyboard));
+    QTest::qWait(50);
+    const auto found = keyboard.faces().findChildren<KeyButtonView*>(QString(), Qt::FindDirectChildrenOnly);
+    const std::vector<KeyButtonView*> caps(found.begin(), found.end());
+    CapPaintings paintings(caps);
+
+    for (const std::string glyph : {"\U0001046B", "\U00010469"}) {
+        paintings.painted.clear();
+        owner_->session().type(glyph);
+        keyboard.refresh();
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        const auto after = keyboard.faces().findChildren<KeyButtonView*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(std::vector<KeyButtonView*>(after.begin(), after.end()), caps) << "the caps were made anew";
+        auto* typed = keyboard.faces().findChild<KeyButtonView*>("layoutKey-q");
+        ASSERT_NE(typed, nullptr);
+        EXPECT_EQ(typed->button().key.displayLabel(ShiftState::base), glyph);
+        EXPECT_TRUE(paintings.painted.contains(typed));
+        // The typed cap, the few whose marks change with it and the Shift keys still pulsing, with the edges
+        // of their neighbours.
+        EXPECT_LT(paintings.painted.size(), caps.size() / 2) << "the whole keyboard was painted again";
+    }
 }
 
 // The keyboard redraws on the next turn of the event loop; a click that comes before it finds keys the

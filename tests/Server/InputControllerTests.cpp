@@ -93,7 +93,6 @@ struct ControllerFixture : TestSettings {
     InputController::Shared shared{.layouts = layouts,
                                    .suggestions = suggestions,
                                    .viewer = viewer,
-                                   .defaults = defaults,
                                    .showSettings = [this] { ++settingsShown; },
                                    .welcomeInputMethodActivated = {},
                                    .timers = Timer::scheduled};
@@ -149,6 +148,19 @@ TEST(InputController, ActivationShowsTheLayoutsTheViewerSwitchAndSettingsWithThe
     }
     EXPECT_EQ(fixture.label("viewer"), "Show Keyboard Viewer");
     EXPECT_EQ(fixture.label("settings"), "Settings…");
+}
+
+TEST(InputController, EachActivationTellsTheWelcomePageAtOnceAsItsLastStep) {
+    ControllerFixture fixture;
+    // The number of menus shown when the welcome page heard of each activation.
+    std::vector<std::size_t> heard;
+    fixture.shared.welcomeInputMethodActivated = [&] { heard.push_back(fixture.client.menus.size()); };
+    fixture.controller.activate();
+    EXPECT_EQ(heard, std::vector<std::size_t>{1}) << "told without a wait, after the menu";
+    fixture.controller.deactivate();
+    EXPECT_EQ(heard.size(), 1U) << "a deactivation tells nothing";
+    fixture.controller.activate();
+    EXPECT_EQ(heard, (std::vector<std::size_t>{1, 2}));
 }
 
 TEST(InputController, ALayoutChosenThroughItsMenuItemTypesAndIsCheckedAndTheViewerAdoptsIt) {

@@ -127,7 +127,6 @@ protected:
     InputController::Shared shared{.layouts = layouts,
                                    .suggestions = suggestions,
                                    .viewer = viewer,
-                                   .defaults = defaults,
                                    .showSettings = {},
                                    .welcomeInputMethodActivated = {},
                                    .timers = Timer::scheduled};

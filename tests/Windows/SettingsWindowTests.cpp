@@ -141,8 +141,15 @@ TEST_F(SettingsWindowTest, OpensUnderTheSettingsTabWithTheRowsInOrderAndTabWalks
     QStringList options;
     for (int index = 0; index < rig.picker().count(); ++index) options << rig.picker().itemText(index);
     EXPECT_EQ(options, QStringList({"Shavian (British)", "Shavian (American)"}));
-    EXPECT_TRUE(
-        rig.toggle("Auto-Correction").accessibleDescription().startsWith("When you press Space, puts the word"));
+    const QString help =
+        "When you press Space, puts the word marked at the top of the keyboard viewer in place of yours, even while "
+        "the "
+        "viewer is hidden. Return and Tab do too, once the app is known to allow it. To keep your own word this once, "
+        "delete the correction and type it again.";
+    QCheckBox& autoCorrection = rig.toggle("Auto-Correction");
+    EXPECT_EQ(autoCorrection.parentWidget()->toolTip(), help) << "over the whole row";
+    EXPECT_EQ(autoCorrection.accessibleDescription(), help);
+    EXPECT_TRUE(rig.toggle("Show keyboard viewer").parentWidget()->toolTip().isEmpty());
 
     // From wherever the focus starts, Tab reaches the picker, then each row's control in turn, each named for
     // assistive tools with its row's text, and wraps around inside the page.

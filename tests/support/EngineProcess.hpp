@@ -1,8 +1,12 @@
 // The engine a test's private daemon starts: the program just built, registered by the build's component
-// file, found among the processes by its program and the daemon's address, and its resident memory.
-// For the test programs the build tells VELK_IBUS_COMPONENT and VELK_PROGRAM.
+// file, its version and its defaults file, found among the processes by its program and the daemon's
+// address, and its resident memory. For the test programs the build tells VELK_IBUS_COMPONENT and
+// VELK_PROGRAM.
 #pragma once
 
+#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/PropertyList.hpp"
+#include "Windows/AboutInfo.hpp"
 #include "support/RealSessionTools.hpp"
 
 #include <sys/types.h>
@@ -10,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -25,6 +30,17 @@ inline std::filesystem::path componentFor(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "velk-keys.xml";
     std::ofstream(file) << component;
     return file;
+}
+
+// The version of the program built, from its Info.plist.
+inline std::string builtVersion() {
+    const std::optional<std::filesystem::path> info = Bundle::main().url("Info", "plist");
+    return info ? AboutInfo::of(readPropertyList(*info).asDictionary()).version : "";
+}
+
+// Where the engine keeps its user defaults, under the daemon's XDG_CONFIG_HOME.
+inline std::filesystem::path defaultsFile() {
+    return std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys" / "defaults.json";
 }
 
 // The engine processes this test's daemon started: the program just built, on the daemon's address (another

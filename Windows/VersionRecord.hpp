@@ -4,6 +4,7 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,12 @@ struct VersionRecord {
     std::string version;
     std::reference_wrapper<UserDefaults> defaults;
 
+    // The text under "RecordedVersion"; none while no version was recorded.
+    [[nodiscard]] std::optional<std::string> recorded() const;
     // Whether another version ran before this one: false while none was recorded.
     [[nodiscard]] bool isOfAnotherVersion() const;
+    // Stores this version as the one that last ran.
+    void recordVersion() const;
 };
 
 }  // namespace velk
