@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,20 +120,23 @@ struct Region {
     [[nodiscard]] DisplayClient::Image now() const {
         return screen.image(window, frame.x, frame.y, frame.width, frame.height).value_or(DisplayClient::Image{});
     }
-    // What it shows once it has not changed for a while.
+    // What it shows once it is drawn (a cap's legend on its fill: more than one colour) and has not changed for
+    // a while.
     [[nodiscard]] DisplayClient::Image settled() const {
         DisplayClient::Image last = now();
         auto since = std::chrono::steady_clock::now();
-        runUntil(
+        const bool stays = runUntil(
             [&] {
                 DisplayClient::Image next = now();
                 if (next != last) {
                     last = std::move(next);
                     since = std::chrono::steady_clock::now();
                 }
-                return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300);
+                const bool drawn = std::ranges::adjacent_find(last.pixels, std::not_equal_to{}) != last.pixels.end();
+                return drawn && std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300);
             },
-            5000);
+            10000);
+        EXPECT_TRUE(stays) << "the region is not drawn or keeps changing";
         return last;
     }
     // The first image that differs from `shown` within the time; none when it stays.
