@@ -39,6 +39,19 @@ void drawCentredLine(QPainter& painter, const QString& text, QFont font, QPointF
     painter.drawText(QPointF(centre.x() - width / 2, centre.y() + (metrics.ascent() - metrics.descent()) / 2), text);
 }
 
+// Whether a cap draws the same from either button: the letter typed before reaches the drawing only through
+// the ligature it forms with the key (its legends and its tint).
+bool drawsSame(const KeyButton& shown, KeyButton next) {
+    if (next.precedingCharacter != shown.precedingCharacter) {
+        if (next.formedLigature() != shown.formedLigature() || next.characterLegend() != shown.characterLegend() ||
+            next.secondaryLegend() != shown.secondaryLegend()) {
+            return false;
+        }
+        next.precedingCharacter = shown.precedingCharacter;
+    }
+    return next == shown;
+}
+
 }  // namespace
 
 KeyButtonView::KeyButtonView(KeyButton button, ViewEnvironment environment, QWidget* parent)
@@ -53,13 +66,17 @@ KeyButtonView::KeyButtonView(KeyButton button, ViewEnvironment environment, QWid
 }
 
 void KeyButtonView::setButton(KeyButton button) {
-    // A keyboard redrawn for one changed key leaves the other caps unpainted.
+    // A keyboard redrawn for one changed key leaves the other caps unpainted, and the letter typed before
+    // repaints only the caps it forms a ligature with.
     if (button == button_) {
         return;
     }
+    const bool changes = !drawsSame(button_, button);
     button_ = std::move(button);
     follow(true);
-    update();
+    if (changes) {
+        update();
+    }
 }
 
 void KeyButtonView::setEnvironment(ViewEnvironment environment) {

@@ -2,21 +2,19 @@
 // fields under Xvfb are its clients, and xdotool types on the virtual keyboard and clicks. This test plays the
 // desktop's panel, which shows the input menu and passes on the items chosen in it.
 #include "App/SecondSpellingChoice.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/PropertyList.hpp"
-#include "Windows/AboutInfo.hpp"
-#include "support/ChildProgram.hpp"
+#include "support/ClientField.hpp"
+#include "support/DesktopPanel.hpp"
+#include "support/EngineProcess.hpp"
 #include "support/PrivateIBusDaemon.hpp"
 #include "support/RealSessionTools.hpp"
 #include "support/TemporaryDirectory.hpp"
 #include "support/VirtualDisplay.hpp"
+#include "support/WindowFrame.hpp"
 
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <ibus.h>
-#include <signal.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -27,62 +25,29 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace velk {
 namespace {
 
+using testing::builtVersion;
+using testing::click;
+using testing::ClientField;
+using testing::componentFor;
 using testing::contents;
+using testing::defaultsFile;
+using testing::DesktopPanel;
+using testing::engines;
+using testing::expectNothingLeftRunning;
+using testing::focusedWindow;
 using testing::outputOf;
+using testing::residentMegabytes;
 using testing::runToEnd;
 using testing::runUntil;
-
-// The component file of the build, its engine the program just built.
-std::filesystem::path componentFor(const std::filesystem::path& folder) {
-    std::string component = contents(VELK_IBUS_COMPONENT);
-    const std::size_t start = component.find("<exec>") + 6;
-    component.replace(start, component.find("</exec>") - start, std::string(VELK_PROGRAM) + " --ibus");
-    const std::filesystem::path file = folder / "velk-keys.xml";
-    std::ofstream(file) << component;
-    return file;
-}
-
-// The engine processes this test's daemon started: the program just built, on the daemon's address (another
-// test's daemon may run the same program meanwhile).
-std::vector<pid_t> engines() {
-    const std::string address = std::string("IBUS_ADDRESS=") + std::getenv("IBUS_ADDRESS");
-    std::vector<pid_t> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::error_code error;
-        const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", error);
-        if (error || exe != std::filesystem::path(VELK_PROGRAM)) continue;
-        std::istringstream environment(contents(entry.path() / "environ"));
-        for (std::string variable; std::getline(environment, variable, '\0');) {
-            if (variable == address) found.push_back(std::stoi(entry.path().filename().string()));
-        }
-    }
-    return found;
-}
-
-// The resident memory of the process in MB.
-double residentMegabytes(pid_t pid) {
-    const std::string status = contents("/proc/" + std::to_string(pid) + "/status");
-    const std::size_t at = status.find("VmRSS:");
-    return at == std::string::npos ? 0 : std::stod(status.substr(at + 6)) / 1024;
-}
-
-// The version of the program built, from its Info.plist.
-std::string builtVersion() {
-    const std::optional<std::filesystem::path> info = Bundle::main().url("Info", "plist");
-    return info ? AboutInfo::of(readPropertyList(*info).asDictionary()).version : "";
-}
-
-std::filesystem::path defaultsFile() {
-    return std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys" / "defaults.json";
-}
+using testing::shownWindowNamed;
+using testing::shownWindowOf;
+using testing::WindowFrame;
 
 // The engine starts as after its first run, with this version recorded, so that the welcome page does not take
 // the keyboard from the field typed into; or, for the first run, with none. The sanitizers' build paints the
@@ -97,64 +62,6 @@ void writeTheDefaults(bool firstRun = false) {
     std::filesystem::create_directories(defaultsFile().parent_path());
     std::ofstream(defaultsFile()) << defaults.dump();
 }
-
-// The desktop's panel: the input menu as last registered, and items chosen in it.
-class Panel {
-public:
-    explicit Panel(IBusBus* bus) : service_(ibus_panel_service_new(ibus_bus_get_connection(bus))) {
-        g_signal_connect(service_, "register-properties",
-                         G_CALLBACK(+[](IBusPanelService*, IBusPropList* list, gpointer self) {
-                             static_cast<Panel*>(self)->registered(list);
-                         }),
-                         this);
-        g_signal_connect(service_, "focus-in", G_CALLBACK(+[](IBusPanelService*, const gchar* context, gpointer self) {
-                             static_cast<Panel*>(self)->focused(context);
-                         }),
-                         this);
-        ibus_bus_request_name(bus, IBUS_SERVICE_PANEL, 0);
-    }
-    Panel(const Panel&) = delete;
-    Panel& operator=(const Panel&) = delete;
-    ~Panel() { g_object_unref(service_); }
-
-    void choose(const std::string& key) {
-        ibus_panel_service_property_activate(service_, key.c_str(), PROP_STATE_CHECKED);
-    }
-    // The keys of the menu's items, a checked one marked "*".
-    [[nodiscard]] const std::vector<std::string>& menu() const { return menu_; }
-    // The input contexts that have had focus, and whether the engine has shown its menu in the one focused last.
-    // A new window's field gets keys only once its own context has focus and the engine serves it, a moment
-    // after the window has focus.
-    [[nodiscard]] std::size_t contexts() const { return contexts_.size(); }
-    [[nodiscard]] bool servesFocused() const { return servesFocused_; }
-    [[nodiscard]] bool holds(const std::string& item) const {
-        return std::find(menu_.begin(), menu_.end(), item) != menu_.end();
-    }
-    // How often a menu was shown: the engine shows it for each input context it starts to serve.
-    [[nodiscard]] int registrations() const { return registrations_; }
-
-private:
-    void focused(const gchar* context) {
-        contexts_.insert(context ? context : "");
-        servesFocused_ = false;
-    }
-    void registered(IBusPropList* list) {
-        servesFocused_ = true;
-        ++registrations_;
-        menu_.clear();
-        IBusProperty* property = nullptr;
-        for (guint i = 0; (property = ibus_prop_list_get(list, i)) != nullptr; ++i) {
-            menu_.push_back(std::string(ibus_property_get_key(property)) +
-                            (ibus_property_get_state(property) == PROP_STATE_CHECKED ? "*" : ""));
-        }
-    }
-
-    IBusPanelService* service_;
-    std::vector<std::string> menu_;
-    std::set<std::string> contexts_;
-    bool servesFocused_ = false;
-    int registrations_ = 0;
-};
 
 // Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
 // Each time holds the hops through the daemon both ways; the times of a key the engine declines at once
@@ -257,139 +164,6 @@ KeyTimes keyTimes(IBusBus* bus, int words) {
     return times;
 }
 
-// One application window with one text field, whose text the test reads back: a GTK entry or text view,
-// or a Qt line edit or text edit.
-class Field {
-public:
-    enum class Kind { gtkEntry, gtkPassword, gtkTextView, qtLineEdit, qtTextEdit };
-
-    Field(const std::filesystem::path& folder, const std::string& name, Kind kind = Kind::gtkEntry)
-        : file_(folder / (name + ".txt")) {
-        std::vector<std::string> arguments;
-        if (kind == Kind::qtLineEdit || kind == Kind::qtTextEdit) {
-            // Whatever platform this process gave Qt, the client is an X11 one that types through IBus.
-            arguments = {"env", "QT_IM_MODULE=ibus", "QT_QPA_PLATFORM=xcb", VELK_QT_EDIT_WINDOW, file_.string()};
-            if (kind == Kind::qtTextEdit) arguments.emplace_back("text-edit");
-        } else {
-            arguments = {"/usr/bin/python3", std::string(VELK_TEST_FIXTURES) + "/ibus/entry-window.py", file_.string()};
-            if (kind == Kind::gtkPassword) arguments.emplace_back("password");
-            if (kind == Kind::gtkTextView) arguments.emplace_back("text-view");
-        }
-        program_ = std::make_unique<testing::ChildProgram>(arguments);
-        window_ = program_->firstLine();
-        focus();
-    }
-
-    // xdotool's key names, typed `delay` ms apart.
-    void type(const std::vector<std::string>& keys, int delay = 60) const {
-        std::vector<std::string> arguments{"xdotool", "key", "--window", window_, "--delay", std::to_string(delay)};
-        arguments.insert(arguments.end(), keys.begin(), keys.end());
-        EXPECT_EQ(runToEnd(arguments), 0);
-    }
-    [[nodiscard]] std::string text() const { return contents(file_); }
-    // Waits for the text, which the client writes on every change.
-    [[nodiscard]] bool shows(const std::string& expected, int milliseconds = 5000) const {
-        return runUntil([&] { return text() == expected; }, milliseconds);
-    }
-    // Moves the window there, away from the screen's edge, and gives it the focus again.
-    void moveTo(int x, int y) const {
-        EXPECT_EQ(runToEnd({"xdotool", "windowmove", "--sync", window_, std::to_string(x), std::to_string(y)}), 0);
-        focus();
-    }
-    [[nodiscard]] const std::string& window() const { return window_; }
-    void focus() const { EXPECT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", window_}), 0); }
-    void close() { program_.reset(); }
-
-private:
-    std::filesystem::path file_;
-    std::unique_ptr<testing::ChildProgram> program_;
-    std::string window_;
-};
-
-// A window's place on the screen.
-struct Frame {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    [[nodiscard]] int right() const { return x + width; }
-    [[nodiscard]] int bottom() const { return y + height; }
-};
-
-std::optional<Frame> frameOf(const std::string& window) {
-    const std::optional<std::string> shell = outputOf({"xdotool", "getwindowgeometry", "--shell", window});
-    if (!shell) return std::nullopt;
-    Frame frame;
-    std::istringstream lines(*shell);
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        const std::string name = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (name == "X") frame.x = value;
-        if (name == "Y") frame.y = value;
-        if (name == "WIDTH") frame.width = value;
-        if (name == "HEIGHT") frame.height = value;
-    }
-    return frame;
-}
-
-// The one window besides the keyboard viewer (titled "Velk Keys") that the process shows, waited for; none when
-// it shows none in time.
-std::optional<std::string> shownWindowOf(pid_t pid, int milliseconds) {
-    std::optional<std::string> shown;
-    runUntil(
-        [&] {
-            std::istringstream found(
-                outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}).value_or(""));
-            for (std::string window; std::getline(found, window);) {
-                if (!window.empty() && outputOf({"xdotool", "getwindowname", window}) != "Velk Keys\n") {
-                    shown = window;
-                }
-            }
-            return shown.has_value();
-        },
-        milliseconds);
-    return shown;
-}
-
-std::string focusedWindow() { return outputOf({"xdotool", "getwindowfocus"}).value_or("none\n"); }
-
-// The process's shown window of that title; none when there is none.
-std::optional<std::string> shownWindowNamed(pid_t pid, const std::string& title) {
-    // xdotool takes a window that meets any one of the conditions unless told to ask for all of them.
-    const std::optional<std::string> found = outputOf(
-        {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
-    if (!found || found->empty()) return std::nullopt;
-    return found->substr(0, found->find('\n'));
-}
-
-void click(int x, int y) {
-    EXPECT_EQ(runToEnd({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}), 0);
-}
-
-// Nothing the test started is left running: what the daemon left is this process's to reap once it ends.
-void expectNothingLeftRunning() {
-    runUntil(
-        [] {
-            while (waitpid(-1, nullptr, WNOHANG) > 0) {
-            }
-            return testing::childrenOfThisProcess().empty();
-        },
-        3000);
-    const std::vector<pid_t> left = testing::childrenOfThisProcess();
-    std::string names;
-    for (const pid_t pid : left) {
-        names += " " + contents("/proc/" + std::to_string(pid) + "/comm");
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    EXPECT_TRUE(left.empty()) << "left running:" << names;
-}
-
-#define EXPECT_SHOWS(entry, expected) \
-    EXPECT_TRUE((entry).shows(expected)) << "the field holds \"" << (entry).text() << "\""
-
 TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
     ASSERT_EQ(testing::missingRealSessionTool(), "");
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
@@ -400,9 +174,9 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
         writeTheDefaults();
         IBusBus* bus = ibus_bus_new();
-        Panel panel(bus);
+        DesktopPanel panel(bus);
 
-        auto entry = std::make_unique<Field>(folder.path(), "entry");
+        auto entry = std::make_unique<ClientField>(folder.path(), "entry");
         const auto started = std::chrono::steady_clock::now();
         ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
         // The imperial layout, the default: p s k types 𐑒𐑨𐑑 ("cat").
@@ -444,7 +218,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // A password field gets no correction.
         {
             const std::size_t contexts = panel.contexts();
-            Field password(folder.path(), "password", Field::Kind::gtkPassword);
+            ClientField password(folder.path(), "password", ClientField::Kind::gtkPassword);
             EXPECT_TRUE(served(contexts)) << "the engine does not serve the password field";
             password.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(password, "𐑐𐑰𐑐𐑤 ");
@@ -453,7 +227,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // comes before the field has reported the new line.
         {
             const std::size_t contexts = panel.contexts();
-            Field lines(folder.path(), "lines", Field::Kind::gtkTextView);
+            ClientField lines(folder.path(), "lines", ClientField::Kind::gtkTextView);
             EXPECT_TRUE(served(contexts)) << "the engine does not serve the multi-line field";
             lines.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 ");
@@ -481,7 +255,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // The client going away leaves the engine serving the next one.
         entry->close();
         const std::size_t contexts = panel.contexts();
-        entry = std::make_unique<Field>(folder.path(), "second");
+        entry = std::make_unique<ClientField>(folder.path(), "second");
         EXPECT_TRUE(served(contexts)) << "the engine does not serve the second client";
         entry->type({"q", "l"});
         EXPECT_SHOWS(*entry, "𐑸");
@@ -528,20 +302,20 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
         writeTheDefaults();
         IBusBus* bus = ibus_bus_new();
-        Panel panel(bus);
+        DesktopPanel panel(bus);
         // 𐑩𐑚𐑭𐑫𐑑, "about" mistyped.
         const int secondChoice = testing::secondSpellingChoiceOffset("𐑩𐑚𐑭𐑫𐑑");
 
         struct Case {
             const char* name;
-            Field::Kind kind;
+            ClientField::Kind kind;
         };
-        const Case cases[] = {{"GTK entry", Field::Kind::gtkEntry},
-                              {"GTK text view", Field::Kind::gtkTextView},
-                              {"Qt line edit", Field::Kind::qtLineEdit},
-                              {"Qt text edit", Field::Kind::qtTextEdit}};
+        const Case cases[] = {{"GTK entry", ClientField::Kind::gtkEntry},
+                              {"GTK text view", ClientField::Kind::gtkTextView},
+                              {"Qt line edit", ClientField::Kind::qtLineEdit},
+                              {"Qt text edit", ClientField::Kind::qtTextEdit}};
         {
-            Field warmUp(folder.path(), "warm-up");
+            ClientField warmUp(folder.path(), "warm-up");
             ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
             // The IGC layout forms compound letters and types the imperial layout's letters otherwise.
             ASSERT_TRUE(runUntil([&] { return panel.holds("layout:imperial*"); }, 5000)) << "no menu";
@@ -568,15 +342,15 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const int menus = panel.registrations();
-            Field field(folder.path(), c.name, c.kind);
+            ClientField field(folder.path(), c.name, c.kind);
             ASSERT_TRUE(runUntil([&] { return panel.registrations() > menus; }, 5000))
                 << "the engine does not serve it";
             // Popups to the left of the caret stay clear of the screen's edge.
             field.moveTo(300, 200);
-            const std::optional<Frame> frame = frameOf(field.window());
+            const std::optional<WindowFrame> frame = WindowFrame::of(field.window());
             ASSERT_TRUE(frame);
             // The popup stands under the field's line, within the field's width, and the field keeps the focus.
-            const auto expectNearTheField = [&](const Frame& popup) {
+            const auto expectNearTheField = [&](const WindowFrame& popup) {
                 EXPECT_GE(popup.y, frame->y);
                 EXPECT_LE(popup.y, frame->bottom() + 10);
                 EXPECT_GE(popup.right(), frame->x);
@@ -591,7 +365,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑒𐑪𐑟 ");
             const std::optional<std::string> takeBack = shownWindowOf(engine, 3000);
             ASSERT_TRUE(takeBack) << "no take-back popup; the field holds \"" << field.text() << "\"";
-            const std::optional<Frame> button = frameOf(*takeBack);
+            const std::optional<WindowFrame> button = WindowFrame::of(*takeBack);
             ASSERT_TRUE(button);
             expectNearTheField(*button);
             EXPECT_LT(button->x, frame->x + frame->width / 4) << "not under the word it takes back";
@@ -612,7 +386,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤 𐑸 𐑩𐑚𐑭𐑫𐑑");
             const std::optional<std::string> spellings = shownWindowOf(engine, 3000);
             ASSERT_TRUE(spellings) << "no spellings offered; the field holds \"" << field.text() << "\"";
-            const std::optional<Frame> choices = frameOf(*spellings);
+            const std::optional<WindowFrame> choices = WindowFrame::of(*spellings);
             ASSERT_TRUE(choices);
             expectNearTheField(*choices);
             click(choices->x + secondChoice + 8, choices->y + choices->height / 2);
@@ -637,9 +411,9 @@ TEST(TypingThroughIBus, TheFirstActivationShowsTheWelcomePageOnce) {
         testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
         writeTheDefaults(true);
         IBusBus* bus = ibus_bus_new();
-        Panel panel(bus);
+        DesktopPanel panel(bus);
 
-        Field entry(folder.path(), "entry");
+        ClientField entry(folder.path(), "entry");
         ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
         ASSERT_TRUE(runUntil([] { return engines().size() == 1; }, 5000));
         const pid_t engine = engines().front();

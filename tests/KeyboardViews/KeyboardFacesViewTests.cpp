@@ -2,6 +2,7 @@
 
 #include "Core/Layouts/KeyboardDefinitionLoader.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Typing/LigatureFormation.hpp"
 #include "Keyboard/MacModifier.hpp"
 #include "KeyboardViews/KeyButtonView.hpp"
 #include "support/OffscreenApplication.hpp"
@@ -12,10 +13,16 @@
 #include <QGraphicsOpacityEffect>
 #include <QTest>
 
+#include <QEvent>
+#include <QObject>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk {
@@ -143,6 +150,101 @@ TEST(KeyboardFacesView, TheViewersOptionKeyIsDimmedLikeTheOtherModifiers) {
         dimmed += effect != nullptr && effect->opacity() == 0.4 ? 1 : 0;
     }
     EXPECT_EQ(dimmed, 6);
+}
+
+// The caps that received a paint event, by the key's identifier.
+class PaintedCaps final : public QObject {
+public:
+    explicit PaintedCaps(const QWidget& view) {
+        for (KeyButtonView* key : keyViews(view)) key->installEventFilter(this);
+    }
+    [[nodiscard]] std::set<std::string> take() {
+        QCoreApplication::processEvents();
+        return std::exchange(painted_, {});
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted_.insert(static_cast<const KeyButtonView*>(watched)->button().key.identifier());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::set<std::string> painted_;
+};
+
+TEST(KeyboardFacesView, NewFacesRepaintOnlyTheCapsTheyChange) {
+    testing::offscreenApplication();
+    KeyboardFacesView view(shavianFaces(Layout::igc), KeyFacesState::resting(ShiftState::base, false));
+    // Unanimated, so that each change paints at once and only once.
+    ViewEnvironment environment = ViewEnvironment::of(view);
+    environment.reduceMotion = true;
+    view.setEnvironment(environment);
+    view.resize(516, view.heightForWidth(516));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    PaintedCaps caps(view);
+    (void)caps.take();
+    const std::size_t all = keyViews(view).size();
+    // The caps whose key types these letters, by their identifiers.
+    const auto typing = [&](const std::set<std::string>& letters) {
+        std::set<std::string> identifiers;
+        for (const KeyButtonView* key : keyViews(view)) {
+            if (letters.contains(key->button().key.output())) identifiers.insert(key->button().key.identifier());
+        }
+        return identifiers;
+    };
+    const std::set<std::string> peep = typing({"𐑐"});
+    const std::set<std::string> roar = typing({"𐑮"});
+    ASSERT_EQ(peep.size(), 1U);
+    ASSERT_EQ(roar.size(), 1U);
+
+    // The pressed cap repaints, and what its edges touch of its neighbours' (their frames are rounded outwards).
+    std::set<std::string> touching;
+    const KeyButtonView* pressed = nullptr;
+    for (const KeyButtonView* key : keyViews(view)) {
+        if (peep.contains(key->button().key.identifier())) pressed = key;
+    }
+    ASSERT_NE(pressed, nullptr);
+    for (const KeyButtonView* key : keyViews(view)) {
+        if (key->geometry().intersects(pressed->geometry())) touching.insert(key->button().key.identifier());
+    }
+    const auto onlyAround = [&](const std::set<std::string>& painted) {
+        return painted.contains(*peep.begin()) &&
+               std::ranges::includes(touching.begin(), touching.end(), painted.begin(), painted.end());
+    };
+    KeyFacesState faces = KeyFacesState::resting(ShiftState::base, false);
+    faces.pressedKeyIdentifier = *peep.begin();
+    view.showing(faces);
+    std::set<std::string> painted = caps.take();
+    EXPECT_TRUE(onlyAround(painted)) << "a pressed key repaints its own cap, not " << painted.size() << " caps";
+    faces.pressedKeyIdentifier = std::nullopt;
+    view.showing(faces);
+    painted = caps.take();
+    EXPECT_TRUE(onlyAround(painted)) << "and again when it goes out, not " << painted.size() << " caps";
+    view.showing(faces);
+    EXPECT_TRUE(caps.take().empty()) << "the same faces repaint nothing";
+
+    // 𐑭 typed before the caret: 𐑮 would join it into 𐑸, and its cap shows so; caps it changes nothing on stay.
+    const LigatureTable installed = LigatureFormation::installedLigatures();
+    LigatureFormation::configure(LigatureTable{{"𐑸", {{"𐑭", "𐑮"}}}});
+    faces.precedingCharacter = "𐑭";
+    view.showing(faces);
+    const std::set<std::string> joined = caps.take();
+    EXPECT_TRUE(joined.contains(*roar.begin()));
+    EXPECT_FALSE(joined.contains(*peep.begin()));
+    for (const KeyButtonView* key : keyViews(view)) {
+        if (roar.contains(key->button().key.identifier())) {
+            EXPECT_EQ(key->button().characterLegend(), "𐑸");
+        }
+    }
+    // Every cap a Shift changes repaints.
+    faces.shiftState = ShiftState::shifted;
+    view.showing(faces);
+    EXPECT_GT(caps.take().size(), all / 2);
+    LigatureFormation::configure(installed);
 }
 
 }  // namespace

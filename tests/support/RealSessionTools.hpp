@@ -1,5 +1,6 @@
 // What the tests that type through a real IBus daemon share: turning the GLib main loop until something
-// holds, running helper programs to their end, choosing the engine, and finding processes left behind.
+// holds, running helper programs to their end, choosing the engine, finding and clicking windows with
+// xdotool, and finding processes left behind.
 #pragma once
 
 #include <glib.h>
@@ -7,6 +8,7 @@
 #include <ibus.h>
 #include <signal.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -156,6 +158,61 @@ inline bool chooseEngine(IBusBus* bus, const char* name) {
         },
         &chosen);
     return runUntil([&] { return chosen.has_value(); }) && *chosen;
+}
+
+// The focused window as xdotool names it, with its line break.
+inline std::string focusedWindow() { return outputOf({"xdotool", "getwindowfocus"}).value_or("none\n"); }
+
+// The process's shown window of that title; none when there is none.
+inline std::optional<std::string> shownWindowNamed(pid_t pid, const std::string& title) {
+    // xdotool takes a window that meets any one of the conditions unless told to ask for all of them.
+    const std::optional<std::string> found = outputOf(
+        {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^" + title + "$"});
+    if (!found || found->empty()) return std::nullopt;
+    return found->substr(0, found->find('\n'));
+}
+
+// The one window besides the keyboard viewer (titled "Velk Keys") that the process shows, waited for; none when
+// it shows none in time.
+inline std::optional<std::string> shownWindowOf(pid_t pid, int milliseconds) {
+    std::optional<std::string> shown;
+    runUntil(
+        [&] {
+            std::istringstream found(
+                outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}).value_or(""));
+            for (std::string window; std::getline(found, window);) {
+                if (!window.empty() && outputOf({"xdotool", "getwindowname", window}) != "Velk Keys\n") {
+                    shown = window;
+                }
+            }
+            return shown.has_value();
+        },
+        milliseconds);
+    return shown;
+}
+
+// A click of the first button at that point of the screen.
+inline void click(int x, int y) {
+    EXPECT_EQ(runToEnd({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}), 0);
+}
+
+// Nothing the test started is left running: what the daemon left is this process's to reap once it ends.
+inline void expectNothingLeftRunning() {
+    runUntil(
+        [] {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            return childrenOfThisProcess().empty();
+        },
+        3000);
+    const std::vector<pid_t> left = childrenOfThisProcess();
+    std::string names;
+    for (const pid_t pid : left) {
+        names += " " + contents("/proc/" + std::to_string(pid) + "/comm");
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    EXPECT_TRUE(left.empty()) << "left running:" << names;
 }
 
 }  // namespace velk::testing
