@@ -13,6 +13,8 @@ constexpr TextCount counts[] = {TextCount::codePoints, TextCount::utf16Units};
 // Enough of the text before a caret to tell whether it is still the text that stood there.
 constexpr std::size_t recordedBefore = 32;
 constexpr std::size_t recordsKept = 64;
+// A client that reports nothing for this many edits is not followed further: its text is what it last showed.
+constexpr std::size_t unshownKept = 64;
 
 const char* name(TextCount count) { return count == TextCount::codePoints ? "code points" : "UTF-16 units"; }
 
@@ -50,18 +52,100 @@ void ClientReports::textReported(std::string_view utf8, unsigned cursor, unsigne
             }
         }
     }
+    dropEditsShownBy(report);
+    report_ = report;
+    readText();
+    textSinceSent_ = true;
+}
+
+void ClientReports::readText() {
+    text_.reset();
+    if (!report_) {
+        return;
+    }
+    const Report& report = *report_;
     std::optional<TextCount> reading = count_;
-    if (!reading && readsOneWay(report.units, cursor, anchor)) {
+    if (!reading && readsOneWay(report.units, report.cursor, report.anchor)) {
         reading = TextCount::codePoints;
     }
-    text_.reset();
-    if (reading) {
-        text_.emplace(utf8, cursor, anchor, *reading);
+    if (!reading) {
+        return;
     }
-    report_ = report;
-    committedSinceReport_.clear();
-    deletedSinceReport_ = false;
-    textSinceSent_ = true;
+    std::optional<Report> shown = report;
+    for (const Edit& edit : unshown_) {
+        shown = count_ ? afterEdit(*shown, edit, *count_) : std::nullopt;
+        if (!shown) {
+            shown = report;
+            break;
+        }
+    }
+    text_.emplace(text::fromUTF16(shown->units), shown->cursor, shown->anchor, *reading);
+}
+
+void ClientReports::dropEditsShownBy(const Report& report) {
+    if (!count_ || !report_) {
+        unshown_.clear();
+        return;
+    }
+    std::optional<Report> state = report_;
+    if (*state == report) {
+        return;
+    }
+    for (auto edit = unshown_.begin(); state && edit != unshown_.end(); ++edit) {
+        if (edit->deletion) {
+            state = afterDeletion(*state, *edit, *count_);
+            if (state == report) {
+                edit->deletion.reset();
+                unshown_.erase(unshown_.begin(), edit);
+                return;
+            }
+        }
+        state = state ? afterEdit(*state, Edit{std::nullopt, edit->committed, edit->isKnown}, *count_) : std::nullopt;
+        if (state == report) {
+            unshown_.erase(unshown_.begin(), edit + 1);
+            return;
+        }
+    }
+    unshown_.clear();
+}
+
+std::optional<ClientReports::Report> ClientReports::afterDeletion(const Report& state, const Edit& edit,
+                                                                  TextCount count) {
+    if (!edit.isKnown || state.cursor != state.anchor) {
+        return std::nullopt;
+    }
+    if (!edit.deletion) {
+        return state;
+    }
+    const long from = long{state.cursor} + edit.deletion->offset;
+    if (from < 0) {
+        return std::nullopt;
+    }
+    const auto start = static_cast<unsigned>(from);
+    const std::optional<std::size_t> first = SurroundingText::unitOffset(state.units, start, count);
+    const std::optional<std::size_t> end =
+        SurroundingText::unitOffset(state.units, start + edit.deletion->count, count);
+    if (!first || !end) {
+        return std::nullopt;
+    }
+    Report after = state;
+    after.units.erase(*first, *end - *first);
+    after.cursor = after.anchor = start;
+    return after;
+}
+
+std::optional<ClientReports::Report> ClientReports::afterEdit(const Report& state, const Edit& edit, TextCount count) {
+    std::optional<Report> after = afterDeletion(state, edit, count);
+    if (!after) {
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> at = SurroundingText::unitOffset(after->units, after->cursor, count);
+    if (!at) {
+        return std::nullopt;
+    }
+    after->units.insert(*at, edit.committed);
+    after->cursor = after->anchor = after->cursor + static_cast<unsigned>(length(edit.committed, count));
+    return after;
 }
 
 void ClientReports::caretReported(std::optional<CaretRectangle> caret) {
@@ -84,8 +168,28 @@ std::optional<SurroundingText::Deletion> ClientReports::deletionFor(std::optiona
 }
 
 void ClientReports::sent(const std::optional<Deletion>& deletion, std::string_view committed) {
-    // A key found the caret where both reports put it only when both came after the last edit.
-    if (textSinceSent_ && caretSinceSent_ && report_ && caret_) {
+    keySent({deletion && deletion->count > 0 ? deletion : std::nullopt, text::utf16(committed)});
+}
+
+void ClientReports::keyHandedBack(const std::optional<std::string>& typing) {
+    keySent(typing ? Edit{std::nullopt, text::utf16(*typing)} : Edit{std::nullopt, {}, false});
+}
+
+void ClientReports::clientChanged() {
+    report_.reset();
+    text_.reset();
+    caret_.reset();
+    unshown_.clear();
+    records_.clear();
+    unplaced_.clear();
+    textSinceSent_ = false;
+    caretSinceSent_ = false;
+}
+
+void ClientReports::keySent(Edit edit) {
+    // A key found the caret where both reports put it only when both came after the last edit and the text
+    // showed every edit before.
+    if (textSinceSent_ && caretSinceSent_ && report_ && caret_ && unshown_.empty()) {
         if (count_) {
             record(*report_, *count_, *caret_);
         } else if (text_) {
@@ -96,12 +200,14 @@ void ClientReports::sent(const std::optional<Deletion>& deletion, std::string_vi
     }
     textSinceSent_ = false;
     caretSinceSent_ = false;
-    if (deletion && deletion->count > 0) {
-        deletedSinceReport_ = true;
+    if (!report_ || (edit.isKnown && !edit.deletion && edit.committed.empty())) {
+        return;
     }
-    if (!committed.empty()) {
-        committedSinceReport_.push_back(text::utf16(committed));
+    unshown_.push_back(std::move(edit));
+    if (unshown_.size() > unshownKept) {
+        unshown_ = {Edit{std::nullopt, {}, false}};
     }
+    readText();
 }
 
 void ClientReports::record(const Report& report, TextCount count, const CaretRectangle& caret) {
@@ -136,11 +242,11 @@ std::optional<TextCount> ClientReports::countShownBy(const Report& report) const
 }
 
 bool ClientReports::showsOneCommit(const Report& report, TextCount count) const {
-    if (!report_ || deletedSinceReport_ || committedSinceReport_.size() != 1 || report_->cursor != report_->anchor ||
-        report.cursor != report.anchor) {
+    if (!report_ || unshown_.size() != 1 || !unshown_.front().isKnown || unshown_.front().deletion ||
+        report_->cursor != report_->anchor || report.cursor != report.anchor) {
         return false;
     }
-    const std::u16string& committed = committedSinceReport_.front();
+    const std::u16string& committed = unshown_.front().committed;
     // A commit of the same length in both counts cannot tell them apart.
     if (length(committed, TextCount::codePoints) == committed.size()) {
         return false;

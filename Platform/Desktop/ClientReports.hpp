@@ -1,6 +1,6 @@
 // What one IBus client has told of its text and caret: its last surrounding text, read in the count the
-// client uses, and the caret rectangles it showed where keys found its caret, which place a range on the
-// caret's line.
+// client uses, with the edits sent since that the client has not shown yet, and the caret rectangles it
+// showed where keys found its caret, which place a range on the caret's line.
 #pragma once
 
 #include "Platform/Desktop/InputMethodClient.hpp"
@@ -22,7 +22,12 @@ namespace velk {
 // surrogate pair if read as UTF-16 units, tells it at once; so does a report that shows the one text committed
 // since the report before at the caret, moved on by that text's length in one count and not the other. Until
 // the count is known, a report whose positions would name different places in the two counts reads as no text,
-// so that no edit can take the wrong text. Main thread only.
+// so that no edit can take the wrong text.
+//
+// A key can come before the client has reported what the key before it did: the client handles the edits it
+// is sent, and the keys it is handed back, in the order they were sent, so the text it will hold then is its
+// last report with those edits applied. A report that shows the client part of the way through them keeps the
+// rest; one that shows none of the states they lead through is taken as it stands. Main thread only.
 class ClientReports {
 public:
     using Range = SurroundingText::Range;
@@ -43,9 +48,16 @@ public:
     [[nodiscard]] std::optional<Deletion> deletionFor(std::optional<Range> replacing, bool readable) const;
     // Edits went to the client: the deletion, when any, then the text committed at the caret.
     void sent(const std::optional<Deletion>& deletion, std::string_view committed);
+    // A key went back to the client, which handles it itself: it types the text given, or, with none, does
+    // what no report foretells.
+    void keyHandedBack(const std::optional<std::string>& typing);
+    // The engine now serves another client, or the same one anew: nothing it reported or was sent describes
+    // the text it will report. How it counts is kept; a client that counts otherwise is asked again at its
+    // first report the kept count cannot read.
+    void clientChanged();
 
-    // The last text reported as the server reads it; none before the first, and none while the count that
-    // reads it is unknown.
+    // The last text reported as the server reads it, with the edits sent since it applied while all of them
+    // are known; none before the first, and none while the count that reads it is unknown.
     [[nodiscard]] const std::optional<SurroundingText>& text() const { return text_; }
     // None until the client's reports told it.
     [[nodiscard]] std::optional<TextCount> count() const { return count_; }
@@ -60,6 +72,14 @@ private:
         std::u16string units;
         unsigned cursor = 0;
         unsigned anchor = 0;
+        bool operator==(const Report&) const = default;
+    };
+    // An edit the client has not shown: a deletion around its caret, then the text committed there; or a key
+    // handed back to an unknown effect.
+    struct Edit {
+        std::optional<Deletion> deletion;
+        std::u16string committed;
+        bool isKnown = true;
     };
     // Where the caret stood (its rectangle, the unit offset and the units just before it) when a key found
     // it there.
@@ -69,8 +89,17 @@ private:
         CaretRectangle rect;
     };
 
+    // A key sent the edit: keeps where it found the caret, and the edit until a report shows it.
+    void keySent(Edit edit);
     // Keeps where the caret stood, in the report's text, for the key now sent.
     void record(const Report& report, TextCount count, const CaretRectangle& caret);
+    // Drops the edits the report shows done; all of them when it shows none of the states they lead through.
+    void dropEditsShownBy(const Report& report);
+    // The text the client shows once it has handled the edits not yet shown.
+    void readText();
+    // The client's state after the edit's deletion, and after the whole edit; none where it cannot be told.
+    [[nodiscard]] static std::optional<Report> afterDeletion(const Report& state, const Edit& edit, TextCount count);
+    [[nodiscard]] static std::optional<Report> afterEdit(const Report& state, const Edit& edit, TextCount count);
     [[nodiscard]] std::optional<TextCount> countShownBy(const Report& report) const;
     [[nodiscard]] bool showsOneCommit(const Report& report, TextCount count) const;
     [[nodiscard]] std::optional<int> caretPlace(std::size_t position) const;
@@ -79,9 +108,8 @@ private:
     std::optional<Report> report_;
     std::optional<SurroundingText> text_;
     std::optional<CaretRectangle> caret_;
-    // What was sent since the last report.
-    std::vector<std::u16string> committedSinceReport_;
-    bool deletedSinceReport_ = false;
+    // What was sent since the last report, as far as that report has not shown it.
+    std::vector<Edit> unshown_;
     // A text and a caret were reported since the last edit was sent, so they show the same moment.
     bool textSinceSent_ = false;
     bool caretSinceSent_ = false;

@@ -8,6 +8,20 @@
 #include <utility>
 
 namespace velk {
+namespace {
+
+// What a client does with a key handed back to it: a character key without Control, Alt or Super types its
+// character; other keys edit, move or do nothing, which no report foretells.
+std::optional<std::string> typedByClient(guint keyval, guint state) {
+    constexpr guint commandMasks =
+        IBUS_CONTROL_MASK | IBUS_MOD1_MASK | IBUS_MOD4_MASK | IBUS_SUPER_MASK | IBUS_HYPER_MASK | IBUS_META_MASK;
+    const gunichar character = ibus_keyval_to_unicode(keyval);
+    if ((state & commandMasks) != 0 || character == 0 || g_unichar_iscntrl(character)) return std::nullopt;
+    char utf8[6];
+    return std::string(utf8, static_cast<std::size_t>(g_unichar_to_utf8(character, utf8)));
+}
+
+}  // namespace
 
 IBusInputEngine::IBusInputEngine(IBusEngine* engine, const InputMethodHandlerFactory& makeHandler,
                                  std::function<bool()> isISOKeyboard)
@@ -125,6 +139,7 @@ gboolean IBusInputEngine::onProcessKeyEvent(IBusEngine*, guint keyval, guint key
     if (!event) return FALSE;
     const bool consumed = engine.handler_->handleKey(*event);
     if (consumed) return TRUE;
+    if (event->kind == InputKeyEvent::Kind::keyDown) engine.reports_.keyHandedBack(typedByClient(keyval, state));
     // A key returned unhandled to a client that processes keys asynchronously travels apart from commits:
     // it may overtake the commit made for it, or be overtaken by the next key's. Forwarded, it keeps its
     // place among them. Clients that process keys synchronously ask not to have keys forwarded in place of
@@ -141,6 +156,8 @@ gboolean IBusInputEngine::onProcessKeyEvent(IBusEngine*, guint keyval, guint key
 void IBusInputEngine::onFocusIn(IBusEngine*, gpointer self) {
     auto& engine = *static_cast<IBusInputEngine*>(self);
     engine.focused_ = true;
+    // The daemon moves one engine between the contexts it serves; the one now focused reports anew.
+    engine.reports_.clientChanged();
     // Asks the client to report its text around the caret from now on.
     ibus_engine_get_surrounding_text(engine.engine_, nullptr, nullptr, nullptr);
     engine.updateActivation();

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/ClientReports.hpp"
 
+#include "Platform/Foundation/Text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,23 +14,39 @@ namespace {
 constexpr TextCount gtk = TextCount::codePoints;
 constexpr TextCount qt = TextCount::utf16Units;
 
-// One thing the client did: a report of its text (cursor and anchor at `at`), or a commit of text the server
-// sent, after deleting one character when `deleting`.
+// One thing the client did: a report of its text (cursor and anchor at `at`), a commit of text the server sent
+// after a deletion of one character before the caret when `deleting` (its length in the client's count), or a
+// key handed back to it, typing `text` when `typing`.
 struct Step {
+    enum class Kind { report, commit, handedBack };
+    Kind kind = Kind::report;
     std::string text;
     unsigned at = 0;
-    bool isCommit = false;
-    bool deleting = false;
+    unsigned deleting = 0;
+    bool typing = true;
 };
-Step report(std::string text, unsigned at) { return {std::move(text), at}; }
-Step commit(std::string text, bool deleting = false) { return {std::move(text), 0, true, deleting}; }
+Step report(std::string text, unsigned at) { return {Step::Kind::report, std::move(text), at}; }
+Step commit(std::string text, unsigned deleting = 0) { return {Step::Kind::commit, std::move(text), 0, deleting}; }
+Step handedBack(std::optional<std::string> typing) {
+    return {Step::Kind::handedBack, typing.value_or(""), 0, 0, typing.has_value()};
+}
 
 void perform(ClientReports& reports, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
-        if (step.isCommit) {
-            reports.sent(step.deleting ? std::optional(SurroundingText::Deletion{-1, 1}) : std::nullopt, step.text);
-        } else {
-            reports.textReported(step.text, step.at, step.at);
+        switch (step.kind) {
+            case Step::Kind::report:
+                reports.textReported(step.text, step.at, step.at);
+                break;
+            case Step::Kind::commit: {
+                const int back = -static_cast<int>(step.deleting);
+                reports.sent(
+                    step.deleting > 0 ? std::optional(SurroundingText::Deletion{back, step.deleting}) : std::nullopt,
+                    step.text);
+                break;
+            }
+            case Step::Kind::handedBack:
+                reports.keyHandedBack(step.typing ? std::optional(step.text) : std::nullopt);
+                break;
         }
     }
 }
@@ -51,7 +69,7 @@ TEST(ClientReports, LearnsHowTheClientCountsAndReadsNoTextTheCountsWouldReadApar
         {"a commit shown one character on", {report("𐑒𐑨 𐑒", 4), commit("𐑨"), report("𐑒𐑨 𐑒𐑨", 5)}, gtk, 9},
         {"a commit shown two units on", {report("𐑒 abc", 2), commit("𐑨"), report("𐑒𐑨 abc", 4)}, qt, 4},
         {"a commit with a deletion tells nothing",
-         {report("𐑒 abc", 2), commit("𐑨", true), report("𐑨 abc", 2)},
+         {report("𐑒 abc", 2), commit("𐑨", 1), report("𐑨 abc", 2)},
          std::nullopt,
          std::nullopt},
         {"two commits in one report tell nothing",
@@ -75,6 +93,70 @@ TEST(ClientReports, LearnsHowTheClientCountsAndReadsNoTextTheCountsWouldReadApar
             EXPECT_EQ(reports.text()->selectedRange(), (SurroundingText::Range{*c.caret, 0}));
         }
     }
+}
+
+TEST(ClientReports, ReadsTheEditsSentAsDoneUntilAReportShowsTheClientElsewhere) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        // The text the server reads, the caret at its end; none when it reads no text.
+        std::optional<std::string> text;
+    };
+    // The client's count is learned at its first report, before the steps.
+    const std::vector<Step> gtkStart = {report("𐑒", 1)};
+    const std::vector<Step> qtStart = {report("𐑒", 2)};
+    const Case cases[] = {
+        {"a commit not yet shown", {commit("𐑭")}, "𐑒𐑭"},
+        {"a ligature formed before the client showed its first letter", {commit("𐑭"), commit("𐑸", 1)}, "𐑒𐑸"},
+        {"a report part of the way keeps the rest", {commit("𐑭"), commit("𐑸", 1), report("𐑒𐑭", 2)}, "𐑒𐑸"},
+        {"a report between a deletion and its commit keeps the commit",
+         {commit("𐑭𐑮"), commit("𐑸", 1), report("𐑒𐑭", 2)},
+         "𐑒𐑭𐑸"},
+        {"a report of all of them", {commit("𐑭"), commit("𐑸", 1), report("𐑒𐑸", 2)}, "𐑒𐑸"},
+        {"a space handed back, then a letter", {handedBack(" "), commit("𐑭")}, "𐑒 𐑭"},
+        {"a report that shows the space and not the letter", {handedBack(" "), commit("𐑭"), report("𐑒 ", 2)}, "𐑒 𐑭"},
+        {"a key of unknown effect leaves the text as reported", {handedBack(std::nullopt), commit("𐑭")}, "𐑒"},
+        {"a report of something else stands as it is", {commit("𐑭"), report("abc", 3)}, "abc"},
+        {"after a report of something else the next edits count", {commit("𐑭"), report("ab", 2), commit("𐑨")}, "ab𐑨"},
+    };
+    for (const bool isQt : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(isQt ? "Qt: " : "GTK: ") + c.name);
+            std::vector<Step> steps = isQt ? qtStart : gtkStart;
+            for (Step step : c.steps) {
+                // Qt counts a Shavian letter, and the caret after it, in two units.
+                if (isQt) {
+                    step.deleting *= 2;
+                    step.at = static_cast<unsigned>(std::u16string(text::utf16(step.text)).size());
+                }
+                steps.push_back(step);
+            }
+            ClientReports reports;
+            perform(reports, steps);
+            ASSERT_EQ(reports.text().has_value(), c.text.has_value());
+            const std::u16string units = text::utf16(*c.text);
+            ASSERT_EQ(reports.text()->text({0, units.size()}), units);
+            EXPECT_EQ(reports.text()->selectedRange(), (SurroundingText::Range{units.size(), 0}));
+            // What the next key deletes to replace the letter before the caret is counted as the client counts.
+            const unsigned letter = units.back() >= 0xDC00 && units.back() <= 0xDFFF ? 2 : 1;
+            EXPECT_EQ(reports.deletionFor(SurroundingText::Range{units.size() - letter, letter}, true),
+                      (SurroundingText::Deletion{isQt ? -static_cast<int>(letter) : -1, isQt ? letter : 1}));
+        }
+    }
+}
+
+TEST(ClientReports, AnotherClientStartsWithNoTextAndTheCountKept) {
+    ClientReports reports;
+    perform(reports, {report("𐑒", 1), commit("𐑭")});
+    reports.caretReported(CaretRectangle{10, 1, 0, 32});
+    reports.clientChanged();
+    EXPECT_EQ(reports.text(), std::nullopt) << "the text of the client before";
+    EXPECT_EQ(reports.caret(), std::nullopt);
+    EXPECT_EQ(reports.deletionFor(SurroundingText::Range{0, 2}, true), std::nullopt);
+    perform(reports, {report("𐑑𐑨", 2)});
+    EXPECT_EQ(reports.count(), gtk);
+    ASSERT_TRUE(reports.text());
+    EXPECT_EQ(reports.text()->selectedRange(), (SurroundingText::Range{4, 0}));
 }
 
 // 𐑒𐑨𐑑 typed letter by letter at the end of a field, each key finding the text and the caret of the one before.
