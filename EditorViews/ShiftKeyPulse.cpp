@@ -13,6 +13,8 @@ ShiftKeyPulse::ShiftKeyPulse(ViewEnvironment environment, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    // A coarse timer may fire a twentieth early, cutting the change of light short.
+    wait_.setTimerType(Qt::PreciseTimer);
     wait_.setInterval(stepMilliseconds);
     connect(&wait_, &QTimer::timeout, this, [this] { takeStep(); });
 }
@@ -71,6 +73,9 @@ void ShiftKeyPulse::takeStep() {
         wait_.stop();
         return;
     }
+    // A late event loop can leave a change short of its end when its step is over; each change starts from
+    // the full light or the full dark of the one before.
+    opacity_.finish();
     opacity_.moveTo(step_ % 2 == 0 ? 1 : 0, true);
     ++step_;
 }

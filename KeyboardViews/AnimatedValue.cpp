@@ -37,4 +37,13 @@ void AnimatedValue::moveTo(double target, bool animated) {
     animation_.start();
 }
 
+void AnimatedValue::finish() {
+    if (animation_.state() == QAbstractAnimation::Stopped) {
+        return;
+    }
+    animation_.stop();
+    value_ = target_;
+    repaint_();
+}
+
 }  // namespace velk

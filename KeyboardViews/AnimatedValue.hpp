@@ -20,6 +20,8 @@ public:
                   double initial);
 
     void moveTo(double target, bool animated);
+    // A change under way ends at its target now.
+    void finish();
     [[nodiscard]] double value() const { return value_; }
     [[nodiscard]] double target() const { return target_; }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <map>
 #include <memory>
@@ -96,6 +97,15 @@ TEST_F(ShiftKeyPulseTest, FlashesTwiceWhenShownAndThenStaysDark) {
     keyboard_->hide();
     EXPECT_FALSE(shown.isPulsing());
     EXPECT_EQ(shown.opacity(), 0);
+}
+
+TEST_F(ShiftKeyPulseTest, AStepThatComesBeforeTheLastFrameOfTheChangeStillStartsFromFullLight) {
+    ShiftKeyPulse& shown = pulse();
+    keyboard_->show();
+    // A busy machine: the event loop runs again only after the step is over.
+    QThread::msleep(ShiftKeyPulse::stepMilliseconds + 30);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return !shown.isLit(); }));
+    EXPECT_GT(shown.opacity(), 0.7);
 }
 
 TEST_F(ShiftKeyPulseTest, StaysDarkWhenMotionIsReduced) {
