@@ -10,6 +10,7 @@
 #include "EditorViews/SymbolIcon.hpp"
 #include "EditorViews/TextStyle.hpp"
 #include "EditorViews/UnreadableCustomLayout.hpp"
+#include "EditorViews/VerticalScrollArea.hpp"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -149,15 +150,8 @@ LayoutDetail::LayoutDetail(ShownLayout shown, LayoutLibraryModel& layouts, Layou
       editing_(std::move(editing)),
       isNamed_(isNamed),
       dialogs_(dialogs),
-      scroll_(new QScrollArea(this)),
+      scroll_(verticalScrollArea(*this)),
       refresh_(*this, [this] { refresh(); }) {
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(scroll_);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
     rebuild();
     refresh_.watch(layouts_);

@@ -4,6 +4,7 @@
 #include "EditorViews/EditorColor.hpp"
 #include "EditorViews/LayoutNameButton.hpp"
 #include "EditorViews/TextStyle.hpp"
+#include "EditorViews/VerticalScrollArea.hpp"
 #include "KeyboardViews/ViewEnvironment.hpp"
 
 #include <QEvent>
@@ -115,17 +116,9 @@ LayoutNameList::LayoutNameList(LayoutLibraryModel& layouts, std::optional<ShownL
       shown_(std::move(shown)),
       onCreate_(std::move(onCreate)),
       onOpen_(std::move(onOpen)),
-      scroll_(new QScrollArea(this)),
+      scroll_(verticalScrollArea(*this)),
       scrolling_(new QVariantAnimation(this)),
       refresh_(*this, [this] { refresh(); }) {
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(scroll_);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* stack = new QVBoxLayout(content);

@@ -16,10 +16,9 @@
 #include "support/DesktopPanel.hpp"
 #include "support/DisplayClient.hpp"
 #include "support/EngineProcess.hpp"
-#include "support/PrivateIBusDaemon.hpp"
+#include "support/EngineSession.hpp"
 #include "support/RealSessionTools.hpp"
 #include "support/TemporaryDirectory.hpp"
-#include "support/VirtualDisplay.hpp"
 #include "support/WindowFrame.hpp"
 
 #include <glib.h>
@@ -36,7 +35,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,14 +54,6 @@ using testing::WindowFrame;
 constexpr std::uint8_t keyH = 35;
 constexpr std::uint8_t keyQ = 16;
 constexpr std::uint8_t keyL = 38;
-
-// The engine starts with the viewer hidden, so that the test shows it from the menu, and as after its first run,
-// with this version recorded, so that no welcome page opens.
-void writeStartingDefaults() {
-    nlohmann::json defaults{{"keyboardViewerShown", false}, {"RecordedVersion", testing::builtVersion()}};
-    std::filesystem::create_directories(testing::defaultsFile().parent_path());
-    std::ofstream(testing::defaultsFile()) << defaults.dump();
-}
 
 // The Imperial Good Companion's keys as the viewer draws them, laid out by the same geometry as the viewer's
 // own: its main layer without the modifier row, at the window's width, below the suggestion strip.
@@ -158,18 +148,15 @@ TEST(KeyboardViewerThroughIBus, TheViewerLightsTypedKeysAndTypesClickedOnes) {
     ASSERT_EQ(testing::missingRealSessionTool(), "");
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     {
-        testing::VirtualDisplay display;
-        testing::DisplayInUse displayInUse(display.name());
-        testing::TemporaryDirectory folder;
-        testing::PrivateIBusDaemon daemon({testing::componentFor(folder.path())});
-        writeStartingDefaults();
-        IBusBus* bus = ibus_bus_new();
-        testing::DesktopPanel panel(bus);
-        DisplayClient screen(display.name());
+        // The engine starts with the viewer hidden, so that the test shows it from the menu, and as after its first
+        // run, with the built version recorded, so that no welcome page opens.
+        testing::EngineSession session(testing::builtVersion(), testing::ViewerAtStart::hidden);
+        testing::DesktopPanel& panel = session.panel();
+        DisplayClient screen(session.displayName());
         const ViewedLayout layout;
 
-        ClientField entry(folder.path(), "entry");
-        ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+        ClientField entry(session.folder(), "entry");
+        ASSERT_TRUE(testing::chooseEngine(session.bus(), "velk-keys")) << "the daemon did not start the engine";
         ASSERT_TRUE(runUntil([&] { return panel.holds("layout:imperial*"); }, 5000)) << "no menu";
         panel.choose("layout:igc");
         ASSERT_TRUE(runUntil([&] { return panel.holds("layout:igc*"); }, 5000)) << "the chosen layout is not checked";
@@ -241,7 +228,7 @@ TEST(KeyboardViewerThroughIBus, TheViewerLightsTypedKeysAndTypesClickedOnes) {
         // What is typed into a password field lights nothing.
         {
             const std::size_t contexts = panel.contexts();
-            ClientField password(folder.path(), "password", ClientField::Kind::gtkPassword);
+            ClientField password(session.folder(), "password", ClientField::Kind::gtkPassword);
             ASSERT_TRUE(runUntil([&] { return panel.contexts() > contexts && panel.servesFocused(); }, 5000))
                 << "the engine does not serve the password field";
             const DisplayClient::Image hidden = typed.settled();
@@ -260,7 +247,7 @@ TEST(KeyboardViewerThroughIBus, TheViewerLightsTypedKeysAndTypesClickedOnes) {
         // Auto-Correction turned off in the Settings page, reached with Tab and toggled with Space, leaves a
         // misspelled word as typed; before, the same word is corrected once the word lists have loaded.
         const std::size_t contexts = panel.contexts();
-        ClientField words(folder.path(), "words");
+        ClientField words(session.folder(), "words");
         ASSERT_TRUE(runUntil([&] { return panel.contexts() > contexts && panel.servesFocused(); }, 5000))
             << "the engine does not serve the field";
         bool corrects = false;
@@ -296,9 +283,8 @@ TEST(KeyboardViewerThroughIBus, TheViewerLightsTypedKeysAndTypesClickedOnes) {
         words.type({"h", "v", "h", "i", "space"}, 120);
         EXPECT_SHOWS(words, before + "𐑐𐑰𐑐𐑤 ");
 
-        daemon.stop();
+        session.stopDaemon();
         EXPECT_TRUE(runUntil([] { return testing::engines().empty(); }, 5000)) << "the engine outlived the daemon";
-        g_object_unref(bus);
     }
     testing::expectNothingLeftRunning();
 }

@@ -5,10 +5,8 @@
 #include "support/ClientField.hpp"
 #include "support/DesktopPanel.hpp"
 #include "support/EngineProcess.hpp"
-#include "support/PrivateIBusDaemon.hpp"
+#include "support/EngineSession.hpp"
 #include "support/RealSessionTools.hpp"
-#include "support/TemporaryDirectory.hpp"
-#include "support/VirtualDisplay.hpp"
 #include "support/WindowFrame.hpp"
 
 #include <glib.h>
@@ -21,8 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +30,6 @@ namespace {
 using testing::builtVersion;
 using testing::click;
 using testing::ClientField;
-using testing::componentFor;
 using testing::contents;
 using testing::defaultsFile;
 using testing::DesktopPanel;
@@ -47,21 +42,18 @@ using testing::runToEnd;
 using testing::runUntil;
 using testing::shownWindowNamed;
 using testing::shownWindowOf;
+using testing::ViewerAtStart;
 using testing::WindowFrame;
 
-// The engine starts as after its first run, with this version recorded, so that the welcome page does not take
-// the keyboard from the field typed into; or, for the first run, with none. The sanitizers' build paints the
+// The engine starts as after its first run, with the built version recorded, so that the welcome page does not
+// take the keyboard from the field typed into; or, for the first run, with none. The sanitizers' build paints the
 // keyboard viewer on every key many times slower than users' builds, enough to hold keys back; there the engine
 // starts with the viewer hidden.
-void writeTheDefaults(bool firstRun = false) {
-    nlohmann::json defaults = nlohmann::json::object();
-    if (!firstRun) defaults["RecordedVersion"] = builtVersion();
 #ifdef __SANITIZE_ADDRESS__
-    defaults["keyboardViewerShown"] = false;
+constexpr ViewerAtStart viewer = ViewerAtStart::hidden;
+#else
+constexpr ViewerAtStart viewer = ViewerAtStart::shown;
 #endif
-    std::filesystem::create_directories(defaultsFile().parent_path());
-    std::ofstream(defaultsFile()) << defaults.dump();
-}
 
 // Milliseconds from sending a key event to the engine's answer, which comes after the key's commit, sorted.
 // Each time holds the hops through the daemon both ways; the times of a key the engine declines at once
@@ -168,17 +160,12 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
     ASSERT_EQ(testing::missingRealSessionTool(), "");
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     {
-        testing::VirtualDisplay display;
-        testing::DisplayInUse displayInUse(display.name());
-        testing::TemporaryDirectory folder;
-        testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
-        writeTheDefaults();
-        IBusBus* bus = ibus_bus_new();
-        DesktopPanel panel(bus);
+        testing::EngineSession session(builtVersion(), viewer);
+        DesktopPanel& panel = session.panel();
 
-        auto entry = std::make_unique<ClientField>(folder.path(), "entry");
+        auto entry = std::make_unique<ClientField>(session.folder(), "entry");
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+        ASSERT_TRUE(testing::chooseEngine(session.bus(), "velk-keys")) << "the daemon did not start the engine";
         // The imperial layout, the default: p s k types 𐑒𐑨𐑑 ("cat").
         entry->type({"p"}, 0);
         EXPECT_SHOWS(*entry, "𐑒");
@@ -218,7 +205,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // A password field gets no correction.
         {
             const std::size_t contexts = panel.contexts();
-            ClientField password(folder.path(), "password", ClientField::Kind::gtkPassword);
+            ClientField password(session.folder(), "password", ClientField::Kind::gtkPassword);
             EXPECT_TRUE(served(contexts)) << "the engine does not serve the password field";
             password.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(password, "𐑐𐑰𐑐𐑤 ");
@@ -227,7 +214,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // comes before the field has reported the new line.
         {
             const std::size_t contexts = panel.contexts();
-            ClientField lines(folder.path(), "lines", ClientField::Kind::gtkTextView);
+            ClientField lines(session.folder(), "lines", ClientField::Kind::gtkTextView);
             EXPECT_TRUE(served(contexts)) << "the engine does not serve the multi-line field";
             lines.type({"h", "v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 ");
@@ -235,7 +222,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
             lines.type({"v", "h", "i", "space"}, 120);
             EXPECT_SHOWS(lines, "𐑐𐑰𐑐𐑩𐑤 \n𐑐𐑰𐑐𐑩𐑤 ");
         }
-        const KeyTimes times = keyTimes(bus, 40);
+        const KeyTimes times = keyTimes(session.bus(), 40);
         const auto percentile = [](const std::vector<double>& sorted, std::size_t p) {
             return sorted[sorted.size() * p / 100];
         };
@@ -255,7 +242,7 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         // The client going away leaves the engine serving the next one.
         entry->close();
         const std::size_t contexts = panel.contexts();
-        entry = std::make_unique<ClientField>(folder.path(), "second");
+        entry = std::make_unique<ClientField>(session.folder(), "second");
         EXPECT_TRUE(served(contexts)) << "the engine does not serve the second client";
         entry->type({"q", "l"});
         EXPECT_SHOWS(*entry, "𐑸");
@@ -285,9 +272,8 @@ TEST(TypingThroughIBus, TheProgramTypesShavianIntoARealApplication) {
         typesAgain("𐑸𐑸𐑸");
         entry.reset();
 
-        daemon.stop();
+        session.stopDaemon();
         EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
-        g_object_unref(bus);
     }
     expectNothingLeftRunning();
 }
@@ -296,13 +282,8 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
     ASSERT_EQ(testing::missingRealSessionTool(), "");
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     {
-        testing::VirtualDisplay display;
-        testing::DisplayInUse displayInUse(display.name());
-        testing::TemporaryDirectory folder;
-        testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
-        writeTheDefaults();
-        IBusBus* bus = ibus_bus_new();
-        DesktopPanel panel(bus);
+        testing::EngineSession session(builtVersion(), viewer);
+        DesktopPanel& panel = session.panel();
         // 𐑩𐑚𐑭𐑫𐑑, "about" mistyped.
         const int secondChoice = testing::secondSpellingChoiceOffset("𐑩𐑚𐑭𐑫𐑑");
 
@@ -315,8 +296,8 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
                               {"Qt line edit", ClientField::Kind::qtLineEdit},
                               {"Qt text edit", ClientField::Kind::qtTextEdit}};
         {
-            ClientField warmUp(folder.path(), "warm-up");
-            ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+            ClientField warmUp(session.folder(), "warm-up");
+            ASSERT_TRUE(testing::chooseEngine(session.bus(), "velk-keys")) << "the daemon did not start the engine";
             // The IGC layout forms compound letters and types the imperial layout's letters otherwise.
             ASSERT_TRUE(runUntil([&] { return panel.holds("layout:imperial*"); }, 5000)) << "no menu";
             panel.choose("layout:igc");
@@ -342,7 +323,7 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const int menus = panel.registrations();
-            ClientField field(folder.path(), c.name, c.kind);
+            ClientField field(session.folder(), c.name, c.kind);
             ASSERT_TRUE(runUntil([&] { return panel.registrations() > menus; }, 5000))
                 << "the engine does not serve it";
             // Popups to the left of the caret stay clear of the screen's edge.
@@ -392,9 +373,8 @@ TEST(TypingThroughIBus, CorrectionsAndTheirPopupsWorkInGtkAndQtFields) {
             click(choices->x + secondChoice + 8, choices->y + choices->height / 2);
             EXPECT_SHOWS(field, "𐑒𐑨𐑑 𐑚𐑦𐑪𐑒𐑟 𐑐𐑰𐑐𐑤 𐑸 𐑩𐑚𐑬𐑑 ");
         }
-        daemon.stop();
+        session.stopDaemon();
         EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
-        g_object_unref(bus);
     }
     expectNothingLeftRunning();
 }
@@ -405,16 +385,11 @@ TEST(TypingThroughIBus, TheFirstActivationShowsTheWelcomePageOnce) {
     ASSERT_EQ(testing::missingRealSessionTool(), "");
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     {
-        testing::VirtualDisplay display;
-        testing::DisplayInUse displayInUse(display.name());
-        testing::TemporaryDirectory folder;
-        testing::PrivateIBusDaemon daemon({componentFor(folder.path())});
-        writeTheDefaults(true);
-        IBusBus* bus = ibus_bus_new();
-        DesktopPanel panel(bus);
+        testing::EngineSession session(std::nullopt, viewer);
+        DesktopPanel& panel = session.panel();
 
-        ClientField entry(folder.path(), "entry");
-        ASSERT_TRUE(testing::chooseEngine(bus, "velk-keys")) << "the daemon did not start the engine";
+        ClientField entry(session.folder(), "entry");
+        ASSERT_TRUE(testing::chooseEngine(session.bus(), "velk-keys")) << "the daemon did not start the engine";
         ASSERT_TRUE(runUntil([] { return engines().size() == 1; }, 5000));
         const pid_t engine = engines().front();
         const auto focused = [] {
@@ -443,9 +418,8 @@ TEST(TypingThroughIBus, TheFirstActivationShowsTheWelcomePageOnce) {
         entry.type({"s", "k"});
         EXPECT_SHOWS(entry, "𐑒𐑨𐑑");
 
-        daemon.stop();
+        session.stopDaemon();
         EXPECT_TRUE(runUntil([] { return engines().empty(); }, 5000)) << "the engine outlived the daemon";
-        g_object_unref(bus);
     }
     expectNothingLeftRunning();
 }

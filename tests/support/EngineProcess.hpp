@@ -1,7 +1,7 @@
 // The engine a test's private daemon starts: the program just built, registered by the build's component
-// file, its version and its defaults file, found among the processes by its program and the daemon's
-// address, and its resident memory. For the test programs the build tells VELK_IBUS_COMPONENT and
-// VELK_PROGRAM.
+// file, its version, its defaults file and the defaults it starts with, found among the processes by its
+// program and the daemon's address, and its resident memory. For the test programs the build tells VELK_IBUS_COMPONENT
+// and VELK_PROGRAM.
 #pragma once
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -10,6 +10,7 @@
 #include "support/RealSessionTools.hpp"
 
 #include <sys/types.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,19 @@ inline std::string builtVersion() {
 // Where the engine keeps its user defaults, under the daemon's XDG_CONFIG_HOME.
 inline std::filesystem::path defaultsFile() {
     return std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "velk-keys" / "defaults.json";
+}
+
+// Whether the engine starts with its keyboard viewer shown.
+enum class ViewerAtStart { shown, hidden };
+
+// Writes the defaults the engine starts with: as after a run that recorded `recordedVersion`, so that no welcome
+// page takes the keyboard from the field typed into, or with none, as on its first run; and its viewer shown or
+// hidden.
+inline void writeStartingDefaults(const std::optional<std::string>& recordedVersion, ViewerAtStart viewer) {
+    nlohmann::json defaults{{"keyboardViewerShown", viewer == ViewerAtStart::shown}};
+    if (recordedVersion) defaults["RecordedVersion"] = *recordedVersion;
+    std::filesystem::create_directories(defaultsFile().parent_path());
+    std::ofstream(defaultsFile()) << defaults.dump();
 }
 
 // The engine processes this test's daemon started: the program just built, on the daemon's address (another
