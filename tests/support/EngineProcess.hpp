@@ -1,7 +1,7 @@
 // The engine a test's private daemon starts: the program just built, registered by the build's component
 // file, its version, its defaults file and the defaults it starts with, found among the processes by its
-// program and the daemon's address, and its resident memory. For the test programs the build tells VELK_IBUS_COMPONENT
-// and VELK_PROGRAM.
+// program and the daemon's address, and its resident memory. For the test programs the build tells
+// VELK_IBUS_COMPONENT and VELK_PROGRAM.
 #pragma once
 
 #include "Platform/Foundation/Bundle.hpp"
