@@ -15,6 +15,8 @@ constexpr std::size_t recordedBefore = 32;
 constexpr std::size_t recordsKept = 64;
 // A client that reports nothing for this many edits is not followed further: its text is what it last showed.
 constexpr std::size_t unshownKept = 64;
+// Contexts come and go with their windows; past this many, the counts learned start again.
+constexpr std::size_t contextsKept = 256;
 
 const char* name(TextCount count) { return count == TextCount::codePoints ? "code points" : "UTF-16 units"; }
 
@@ -175,7 +177,18 @@ void ClientReports::keyHandedBack(const std::optional<std::string>& typing) {
     keySent(typing ? Edit{std::nullopt, text::utf16(*typing)} : Edit{std::nullopt, {}, false});
 }
 
-void ClientReports::clientChanged() {
+void ClientReports::clientChanged(const std::optional<std::string>& context) {
+    if (context_ && count_) {
+        if (countsByContext_.size() >= contextsKept) {
+            countsByContext_.clear();
+        }
+        countsByContext_.insert_or_assign(*context_, *count_);
+    }
+    if (context) {
+        const auto known = countsByContext_.find(*context);
+        count_ = known == countsByContext_.end() ? std::nullopt : std::optional(known->second);
+    }
+    context_ = context;
     report_.reset();
     text_.reset();
     caret_.reset();

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,10 +52,11 @@ public:
     // A key went back to the client, which handles it itself: it types the text given, or, with none, does
     // what no report foretells.
     void keyHandedBack(const std::optional<std::string>& typing);
-    // The engine now serves another client, or the same one anew: nothing it reported or was sent describes
-    // the text it will report. How it counts is kept; a client that counts otherwise is asked again at its
-    // first report the kept count cannot read.
-    void clientChanged();
+    // The engine now serves another input context, or the same one anew: nothing reported or sent before
+    // describes the text it will report. A context named before counts as it did then, a new one is learned
+    // anew; without a name, the count is kept, and a client that counts otherwise is asked again at its first
+    // report the kept count cannot read.
+    void clientChanged(const std::optional<std::string>& context);
 
     // The last text reported as the server reads it, with the edits sent since it applied while all of them
     // are known; none before the first, and none while the count that reads it is unknown.
@@ -105,6 +107,9 @@ private:
     [[nodiscard]] std::optional<int> caretPlace(std::size_t position) const;
 
     std::optional<TextCount> count_;
+    std::optional<std::string> context_;
+    // The counts learned of the contexts served before.
+    std::map<std::string, TextCount> countsByContext_;
     std::optional<Report> report_;
     std::optional<SurroundingText> text_;
     std::optional<CaretRectangle> caret_;

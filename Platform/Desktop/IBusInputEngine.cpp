@@ -27,8 +27,11 @@ IBusInputEngine::IBusInputEngine(IBusEngine* engine, const InputMethodHandlerFac
                                  std::function<bool()> isISOKeyboard)
     : engine_(IBUS_ENGINE(g_object_ref(engine))), isISOKeyboard_(std::move(isISOKeyboard)) {
     g_signal_connect(engine_, "process-key-event", G_CALLBACK(onProcessKeyEvent), this);
+    // A daemon that names the input context sends the focus changes with its name instead.
     g_signal_connect(engine_, "focus-in", G_CALLBACK(onFocusIn), this);
+    g_signal_connect(engine_, "focus-in-id", G_CALLBACK(onFocusInId), this);
     g_signal_connect(engine_, "focus-out", G_CALLBACK(onFocusOut), this);
+    g_signal_connect(engine_, "focus-out-id", G_CALLBACK(onFocusOutId), this);
     g_signal_connect(engine_, "enable", G_CALLBACK(onEnable), this);
     g_signal_connect(engine_, "disable", G_CALLBACK(onDisable), this);
     g_signal_connect(engine_, "reset", G_CALLBACK(onReset), this);
@@ -154,23 +157,36 @@ gboolean IBusInputEngine::onProcessKeyEvent(IBusEngine*, guint keyval, guint key
 }
 
 void IBusInputEngine::onFocusIn(IBusEngine*, gpointer self) {
-    auto& engine = *static_cast<IBusInputEngine*>(self);
-    engine.focused_ = true;
-    // The daemon moves one engine between the contexts it serves; the one now focused reports anew.
-    engine.reports_.clientChanged();
-    // Asks the client to report its text around the caret from now on.
-    ibus_engine_get_surrounding_text(engine.engine_, nullptr, nullptr, nullptr);
-    engine.updateActivation();
-    // The desktop shows the properties of the focused engine, so they are given again at each focus, unless
-    // the handler just showed its menu on activation.
-    if (!engine.menuRegistered_) engine.registerMenu();
+    static_cast<IBusInputEngine*>(self)->focusIn(std::nullopt);
 }
 
-void IBusInputEngine::onFocusOut(IBusEngine*, gpointer self) {
+void IBusInputEngine::onFocusInId(IBusEngine*, const gchar* context, const gchar*, gpointer self) {
     auto& engine = *static_cast<IBusInputEngine*>(self);
-    engine.focused_ = false;
-    engine.menuRegistered_ = false;
-    engine.updateActivation();
+    engine.focusIn(context != nullptr ? std::optional<std::string>(context) : std::nullopt);
+}
+
+void IBusInputEngine::focusIn(const std::optional<std::string>& context) {
+    focused_ = true;
+    // The daemon moves one engine between the contexts it serves; the one now focused reports anew.
+    reports_.clientChanged(context);
+    // Asks the client to report its text around the caret from now on.
+    ibus_engine_get_surrounding_text(engine_, nullptr, nullptr, nullptr);
+    updateActivation();
+    // The desktop shows the properties of the focused engine, so they are given again at each focus, unless
+    // the handler just showed its menu on activation.
+    if (!menuRegistered_) registerMenu();
+}
+
+void IBusInputEngine::onFocusOut(IBusEngine*, gpointer self) { static_cast<IBusInputEngine*>(self)->focusOut(); }
+
+void IBusInputEngine::onFocusOutId(IBusEngine*, const gchar*, gpointer self) {
+    static_cast<IBusInputEngine*>(self)->focusOut();
+}
+
+void IBusInputEngine::focusOut() {
+    focused_ = false;
+    menuRegistered_ = false;
+    updateActivation();
 }
 
 void IBusInputEngine::onEnable(IBusEngine*, gpointer self) {

@@ -54,7 +54,11 @@ public:
 private:
     static gboolean onProcessKeyEvent(IBusEngine*, guint keyval, guint keycode, guint state, gpointer self);
     static void onFocusIn(IBusEngine*, gpointer self);
+    static void onFocusInId(IBusEngine*, const gchar* context, const gchar* client, gpointer self);
     static void onFocusOut(IBusEngine*, gpointer self);
+    static void onFocusOutId(IBusEngine*, const gchar* context, gpointer self);
+    void focusIn(const std::optional<std::string>& context);
+    void focusOut();
     static void onEnable(IBusEngine*, gpointer self);
     static void onDisable(IBusEngine*, gpointer self);
     static void onReset(IBusEngine*, gpointer self);

@@ -52,13 +52,17 @@ IBusEngine* IBusInputMethodServer::onCreateEngine(IBusFactory*, const char* name
         holding = holding || served->holdsOutput();
     }
     const std::string path = "/org/freedesktop/IBus/Engine/VelkKeys/" + std::to_string(++server.nextEngine_);
-    IBusEngine* engine =
-        ibus_engine_new_with_type(IBUS_TYPE_ENGINE, name, path.c_str(), ibus_bus_get_connection(server.bus_));
+    // Asked for, the daemon names the input context of each focus change, so that what is learned of a
+    // client is kept for it.
+    auto* engine =
+        IBUS_ENGINE(g_object_new(IBUS_TYPE_ENGINE, "engine-name", name, "object-path", path.c_str(), "connection",
+                                 ibus_bus_get_connection(server.bus_), "has-focus-id", TRUE, nullptr));
     server.engines_.emplace(
         engine, std::make_unique<IBusInputEngine>(engine, server.options_.makeHandler, server.options_.isISOKeyboard));
     g_signal_connect(engine, "destroy", G_CALLBACK(onEngineDestroyed), self);
     // After the engine's own handler, so that it serves the context before taking what was held back.
     g_signal_connect(engine, "focus-in", G_CALLBACK(onEngineFocused), self);
+    g_signal_connect(engine, "focus-in-id", G_CALLBACK(onEngineFocusedId), self);
     server.successor_ = engine;
     if (holding && server.handoverLimit_ == 0) {
         server.handoverLimit_ = g_timeout_add(handoverLimitMilliseconds, onHandoverLimit, self);
@@ -70,6 +74,10 @@ IBusEngine* IBusInputMethodServer::onCreateEngine(IBusFactory*, const char* name
 void IBusInputMethodServer::onEngineFocused(IBusEngine* engine, void* self) {
     auto& server = *static_cast<IBusInputMethodServer*>(self);
     if (engine == server.successor_) server.endHandover();
+}
+
+void IBusInputMethodServer::onEngineFocusedId(IBusEngine* engine, const char*, const char*, void* self) {
+    onEngineFocused(engine, self);
 }
 
 void IBusInputMethodServer::onEngineDestroyed(IBusEngine* engine, void* self) {

@@ -48,6 +48,7 @@ public:
 private:
     static IBusEngine* onCreateEngine(IBusFactory*, const char* name, void* self);
     static void onEngineFocused(IBusEngine* engine, void* self);
+    static void onEngineFocusedId(IBusEngine* engine, const char* context, const char* client, void* self);
     static void onEngineDestroyed(IBusEngine* engine, void* self);
     static int onHandoverLimit(void* self);
     static void onDisconnected(IBusBus*, void* self);

@@ -145,18 +145,44 @@ TEST(ClientReports, ReadsTheEditsSentAsDoneUntilAReportShowsTheClientElsewhere) 
     }
 }
 
-TEST(ClientReports, AnotherClientStartsWithNoTextAndTheCountKept) {
+TEST(ClientReports, EachContextStartsWithNoTextAndTheCountLearnedOfIt) {
     ClientReports reports;
+    reports.clientChanged("gtk");
     perform(reports, {report("𐑒", 1), commit("𐑭")});
     reports.caretReported(CaretRectangle{10, 1, 0, 32});
-    reports.clientChanged();
+    reports.clientChanged("qt");
     EXPECT_EQ(reports.text(), std::nullopt) << "the text of the client before";
     EXPECT_EQ(reports.caret(), std::nullopt);
     EXPECT_EQ(reports.deletionFor(SurroundingText::Range{0, 2}, true), std::nullopt);
-    perform(reports, {report("𐑑𐑨", 2)});
-    EXPECT_EQ(reports.count(), gtk);
-    ASSERT_TRUE(reports.text());
-    EXPECT_EQ(reports.text()->selectedRange(), (SurroundingText::Range{4, 0}));
+    EXPECT_EQ(reports.count(), std::nullopt) << "a context not served before";
+    perform(reports, {report("𐑒", 2)});
+    EXPECT_EQ(reports.count(), qt);
+
+    struct Case {
+        std::optional<std::string> context;
+        std::optional<TextCount> count;
+        // Where the caret of 𐑒𐑨 𐑒 at 4 is read, in units: at the end in characters, after 𐑒𐑨 in units.
+        std::optional<std::size_t> caret;
+    };
+    const Case cases[] = {
+        {"gtk", gtk, 7},
+        {"qt", qt, 4},
+        {"gtk", gtk, 7},
+        {"new", std::nullopt, std::nullopt},
+        {std::nullopt, std::nullopt, std::nullopt},
+        {"qt", qt, 4},
+        {std::nullopt, qt, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context.value_or("no context named"));
+        reports.clientChanged(c.context);
+        EXPECT_EQ(reports.count(), c.count);
+        perform(reports, {report("𐑒𐑨 𐑒", 4)});
+        ASSERT_EQ(reports.text().has_value(), c.caret.has_value());
+        if (c.caret) {
+            EXPECT_EQ(reports.text()->selectedRange(), (SurroundingText::Range{*c.caret, 0}));
+        }
+    }
 }
 
 // 𐑒𐑨𐑑 typed letter by letter at the end of a field, each key finding the text and the caret of the one before.
