@@ -167,7 +167,8 @@ void IBusInputEngine::onFocusInId(IBusEngine*, const gchar* context, const gchar
 
 void IBusInputEngine::focusIn(const std::optional<std::string>& context) {
     focused_ = true;
-    // The daemon moves one engine between the contexts it serves; the one now focused reports anew.
+    // The daemon moves one engine between the contexts it serves, and passes on no text equal to the last it
+    // gave the engine: a context starts with no text until it reports one, never with the text of another.
     reports_.clientChanged(context);
     // Asks the client to report its text around the caret from now on.
     ibus_engine_get_surrounding_text(engine_, nullptr, nullptr, nullptr);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk {
@@ -374,6 +375,97 @@ TEST(IBusInputMethodServer, AKeyTypedAsTheEngineIsChosenAgainReachesTheContext) 
     EXPECT_EQ(received, std::vector<std::string>(times, "𐑨"));
 
     g_object_unref(context);
+    g_object_unref(bus);
+    server.reset();
+}
+
+// What the engine read of its clients: where each key found the caret, and how often it was activated and
+// told of a moved caret.
+struct Reads {
+    std::vector<std::string> carets;
+    int activations = 0;
+    int caretMoves = 0;
+};
+
+class CaretReadingHandler final : public InputMethodHandler {
+public:
+    CaretReadingHandler(InputMethodClient& client, Reads& reads) : client_(client), reads_(reads) {}
+
+    void activate() override { ++reads_.activations; }
+    void deactivate() override {}
+    bool handleKey(const InputKeyEvent& event) override {
+        if (event.kind != InputKeyEvent::Kind::keyDown) return false;
+        const std::optional<InputMethodClient::Range> selection = client_.selectedRange();
+        reads_.carets.push_back(selection ? "caret " + std::to_string(selection->location) : "no text");
+        return true;
+    }
+    void reset() override {}
+    void caretMoved(CaretRectangle) override { ++reads_.caretMoves; }
+    void secureInputChanged(bool) override {}
+    void activateMenuItem(std::string_view, bool) override {}
+
+private:
+    InputMethodClient& client_;
+    Reads& reads_;
+};
+
+TEST(IBusInputMethodServer, EachContextIsReadInTheCountLearnedOfIt) {
+    ASSERT_TRUE(onPath("ibus-daemon")) << "ibus-daemon is missing: scripts/setup installs it";
+    testing::PrivateIBusDaemon daemon({VELK_IBUS_COMPONENT});
+    Reads reads;
+    auto server = std::make_unique<IBusInputMethodServer>(IBusInputMethodServer::Options{
+        componentName, engineName,
+        [&reads](InputMethodClient& client) { return std::make_unique<CaretReadingHandler>(client, reads); },
+        [] { return false; }, [] {}});
+    IBusBus* bus = ibus_bus_new();
+    // Two clients of the test's own: one counts its text in UTF-16 units as Qt does, one in characters as GTK.
+    IBusInputContext* units = ibus_bus_create_input_context(bus, "velk-units");
+    IBusInputContext* characters = ibus_bus_create_input_context(bus, "velk-characters");
+    ASSERT_NE(units, nullptr);
+    ASSERT_NE(characters, nullptr);
+    for (IBusInputContext* context : {units, characters}) {
+        ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS | IBUS_CAP_SURROUNDING_TEXT);
+    }
+    ibus_input_context_focus_in(units);
+    ASSERT_TRUE(chooseEngine(bus, engineName));
+    ASSERT_TRUE(runUntil([&] { return reads.activations > 0; })) << "the engine was never activated";
+    // Moves the focus to the context, reports its text with the caret at `cursor`, and types a key there. The
+    // daemon passes on a text only once the engine serves the context: a caret reported after it tells when.
+    IBusInputContext* focused = units;
+    const auto typeIn = [&](IBusInputContext* context, const char* text, guint cursor) {
+        if (context != focused) {
+            ibus_input_context_focus_out(std::exchange(focused, context));
+            ibus_input_context_focus_in(context);
+        }
+        ASSERT_TRUE(runUntil([&] { return ibus_input_context_needs_surrounding_text(context); }));
+        ibus_input_context_set_surrounding_text(context, ibus_text_new_from_string(text), cursor, cursor);
+        const int moves = reads.caretMoves;
+        ibus_input_context_set_cursor_location(context, 10 * static_cast<int>(reads.carets.size()), 0, 0, 16);
+        ASSERT_TRUE(runUntil([&] { return reads.caretMoves > moves; })) << "the caret never came";
+        // Asked without waiting, since the engine answers on this thread.
+        bool answered = false;
+        ibus_input_context_process_key_event_async(
+            context, IBUS_KEY_a, 30, 0, -1, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer done) {
+                ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
+                *static_cast<bool*>(done) = true;
+            },
+            &answered);
+        ASSERT_TRUE(runUntil([&] { return answered; })) << "the key was not answered";
+    };
+    // A caret past the characters tells units; one that would split a pair read as units tells characters. The
+    // engine's first focus, as the source is chosen, comes before the daemon names contexts.
+    typeIn(units, "𐑒", 2);
+    typeIn(characters, "𐑒", 1);
+    typeIn(units, "𐑑", 2);
+    // Both counts can read a caret at 4 here: at the end in characters, after the first two letters in units.
+    // The texts differ, since the daemon does not pass on a text equal to the last it gave the engine.
+    typeIn(characters, "𐑒𐑨 𐑒", 4);
+    typeIn(units, "𐑚𐑨 𐑒", 4);
+    EXPECT_EQ(reads.carets, (std::vector<std::string>{"caret 2", "caret 2", "caret 2", "caret 7", "caret 4"}));
+
+    g_object_unref(units);
+    g_object_unref(characters);
     g_object_unref(bus);
     server.reset();
 }
