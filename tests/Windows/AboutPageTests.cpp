@@ -191,11 +191,8 @@ TEST(AboutWindow, Images) {
     UtilityPanel& panel = rig.window.panel();
     for (const bool dark : {false, true}) {
         panel.setPalette(testing::editorPalette(dark));
-        testing::LayoutWindows::settle();
-        testing::waitForMoves();
-        testing::LayoutWindows::settle();
         const std::string file = std::string("rendered/about-page-") + (dark ? "dark.png" : "light.png");
-        ASSERT_TRUE(panel.grab().save(QString::fromStdString(file))) << file;
+        ASSERT_TRUE(testing::saveShown(panel, file)) << file;
     }
 }
 

@@ -334,11 +334,8 @@ TEST_F(SettingsWindowTest, RendersInTheUtilityWindowInBothSchemes) {
     rig.settings->open();
     for (const bool dark : {false, true}) {
         panel.setPalette(testing::editorPalette(dark));
-        SettingsRig::settle();
-        testing::waitForMoves();
-        SettingsRig::settle();
         const std::string file = std::string("rendered/settings-page-") + (dark ? "dark" : "light") + ".png";
-        ASSERT_TRUE(panel.grab().save(QString::fromStdString(file))) << file;
+        ASSERT_TRUE(testing::saveShown(panel, file)) << file;
     }
 }
 

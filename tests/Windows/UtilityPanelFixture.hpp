@@ -6,6 +6,8 @@
 #include "Windows/UtilityPanel.hpp"
 #include "support/OffscreenApplication.hpp"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
@@ -47,6 +49,20 @@ private:
 
 // Longer than the panel's animated moves.
 inline void waitForMoves() { QTest::qWait(400); }
+
+// Lets the panel lay out, end its moves and paint, then saves what it shows to the file.
+inline bool saveShown(UtilityPanel& panel, const std::string& file) {
+    const auto settle = [] {
+        for (int turn = 0; turn < 4; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    settle();
+    waitForMoves();
+    settle();
+    return panel.grab().save(QString::fromStdString(file));
+}
 
 // Opens the panel and waits until it is the active window, which its key equivalents need.
 inline bool openActive(UtilityPanel& panel) {

@@ -36,11 +36,8 @@ TEST(UtilityWindowImages, EachTabAndTheEditorPage) {
         panel.setPalette(testing::editorPalette(dark));
         for (const Shot& shot : shots) {
             shot.show();
-            testing::LayoutWindows::settle();
-            testing::waitForMoves();
-            testing::LayoutWindows::settle();
             const std::string file = "rendered/utility-window-" + shot.name + (dark ? "-dark.png" : "-light.png");
-            ASSERT_TRUE(panel.grab().save(QString::fromStdString(file))) << file;
+            ASSERT_TRUE(testing::saveShown(panel, file)) << file;
         }
     }
 }

@@ -176,11 +176,8 @@ TEST(WelcomeWindow, Images) {
     UtilityPanel& panel = rig.windows.window.panel();
     for (const bool dark : {false, true}) {
         panel.setPalette(testing::editorPalette(dark));
-        testing::LayoutWindows::settle();
-        testing::waitForMoves();
-        testing::LayoutWindows::settle();
         const std::string file = std::string("rendered/welcome-page-") + (dark ? "dark.png" : "light.png");
-        ASSERT_TRUE(panel.grab().save(QString::fromStdString(file))) << file;
+        ASSERT_TRUE(testing::saveShown(panel, file)) << file;
     }
 }
 

@@ -240,6 +240,21 @@ private:
     std::string layout_ = "layout-a";
 };
 
+// Sends a key to the context without waiting, since the engine may answer on this thread, and runs the loop
+// until the answer comes: whether the engine consumed the key, or none when it never answered.
+std::optional<bool> answerTo(IBusInputContext* context, guint keyval, guint keycode) {
+    std::optional<bool> consumed;
+    ibus_input_context_process_key_event_async(
+        context, keyval, keycode, 0, -1, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer answer) {
+            *static_cast<std::optional<bool>*>(answer) =
+                ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
+        },
+        &consumed);
+    runUntil([&] { return consumed.has_value(); });
+    return consumed;
+}
+
 // The keys and check marks of a registered property list, as "layout-a* layout-b separator-1 …".
 std::string describe(IBusPropList* list) {
     std::string text;
@@ -299,15 +314,8 @@ TEST(IBusInputMethodServer, AContextGetsTheMenuCommitsAndForwardedKeysAndItsStat
     ibus_input_context_reset(context);
     // The answer to a key, once its commits and forwarded keys have arrived.
     const auto press = [&](guint keyval, guint keycode, std::size_t arrivals) -> std::optional<bool> {
-        std::optional<bool> consumed;
-        ibus_input_context_process_key_event_async(
-            context, keyval, keycode, 0, -1, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer answer) {
-                *static_cast<std::optional<bool>*>(answer) =
-                    ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
-            },
-            &consumed);
-        if (!runUntil([&] { return consumed.has_value() && received.size() >= arrivals; })) return std::nullopt;
+        const std::optional<bool> consumed = answerTo(context, keyval, keycode);
+        if (!consumed || !runUntil([&] { return received.size() >= arrivals; })) return std::nullopt;
         return consumed;
     };
     EXPECT_EQ(press(IBUS_KEY_a, 30, 1), true);
@@ -358,15 +366,8 @@ TEST(IBusInputMethodServer, AKeyTypedAsTheEngineIsChosenAgainReachesTheContext) 
     constexpr std::size_t times = 20;
     for (std::size_t i = 0; i < times; ++i) {
         ibus_input_context_set_engine(context, engineName);
-        std::optional<bool> consumed;
-        ibus_input_context_process_key_event_async(
-            context, IBUS_KEY_a, 30, 0, -1, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer answer) {
-                *static_cast<std::optional<bool>*>(answer) =
-                    ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
-            },
-            &consumed);
-        ASSERT_TRUE(runUntil([&] { return consumed.has_value(); })) << "key " << i << " was not answered";
+        const std::optional<bool> consumed = answerTo(context, IBUS_KEY_a, 30);
+        ASSERT_TRUE(consumed.has_value()) << "key " << i << " was not answered";
         EXPECT_TRUE(*consumed) << "key " << i;
         EXPECT_TRUE(runUntil([&] { return received.size() > i; }, 2000)) << "key " << i << "'s text never came";
     }
@@ -442,16 +443,7 @@ TEST(IBusInputMethodServer, EachContextIsReadInTheCountLearnedOfIt) {
         const int moves = reads.caretMoves;
         ibus_input_context_set_cursor_location(context, 10 * static_cast<int>(reads.carets.size()), 0, 0, 16);
         ASSERT_TRUE(runUntil([&] { return reads.caretMoves > moves; })) << "the caret never came";
-        // Asked without waiting, since the engine answers on this thread.
-        bool answered = false;
-        ibus_input_context_process_key_event_async(
-            context, IBUS_KEY_a, 30, 0, -1, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer done) {
-                ibus_input_context_process_key_event_async_finish(IBUS_INPUT_CONTEXT(source), result, nullptr);
-                *static_cast<bool*>(done) = true;
-            },
-            &answered);
-        ASSERT_TRUE(runUntil([&] { return answered; })) << "the key was not answered";
+        ASSERT_TRUE(answerTo(context, IBUS_KEY_a, 30).has_value()) << "the key was not answered";
     };
     // A caret past the characters tells units; one that would split a pair read as units tells characters. The
     // engine's first focus, as the source is chosen, comes before the daemon names contexts.
